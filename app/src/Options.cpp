@@ -1,0 +1,68 @@
+#include "Options.hpp"
+
+#include <charconv>
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && p == end;
+}
+
+}  // namespace
+
+const char* Usage() {
+    return "usage: holdout [options]\n"
+           "  --headless          run without a window\n"
+           "  --seconds S         stop after S seconds of game (unscaled) time\n"
+           "  --frames N          stop after N frames\n"
+           "  --data-dir DIR      persistent data folder (default: the user's data folder)\n"
+           "  --content-dir DIR   the content folder (default: the one beside the sources)\n"
+           "  --seed N            seed of the random numbers\n"
+           "  --log-file F        append the log to F\n"
+           "  --report F          write a JSON summary of the run to F at exit\n"
+           "  --verbose           echo the log to stderr\n"
+           "  --help              this text\n";
+}
+
+std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Options& out) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& v) -> bool {
+            if (i + 1 >= args.size()) return false;
+            v = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            out.headless = true;
+        } else if (a == "--verbose") {
+            out.verbose = true;
+        } else if (a == "--seconds") {
+            double s = 0;
+            if (!value(v) || !ParseNumber(v, s) || s < 0) return "--seconds needs a number of seconds";
+            out.seconds = s;
+        } else if (a == "--frames") {
+            int n = 0;
+            if (!value(v) || !ParseNumber(v, n) || n < 0) return "--frames needs a number of frames";
+            out.frames = n;
+        } else if (a == "--seed") {
+            unsigned n = 0;
+            if (!value(v) || !ParseNumber(v, n)) return "--seed needs a whole number";
+            out.seed = n;
+        } else if (a == "--data-dir") {
+            if (!value(out.dataDir) || out.dataDir.empty()) return "--data-dir needs a folder";
+        } else if (a == "--content-dir") {
+            if (!value(out.contentDir) || out.contentDir.empty()) return "--content-dir needs a folder";
+        } else if (a == "--log-file") {
+            if (!value(out.logFile) || out.logFile.empty()) return "--log-file needs a file";
+        } else if (a == "--report") {
+            if (!value(out.reportFile) || out.reportFile.empty()) return "--report needs a file";
+        } else {
+            return "unknown option: " + a;
+        }
+    }
+    return std::nullopt;
+}

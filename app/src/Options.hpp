@@ -1,0 +1,21 @@
+#pragma once
+// The command line of `holdout`.
+#include <optional>
+#include <string>
+#include <vector>
+
+struct Options {
+    bool headless = false;
+    std::optional<double> seconds;
+    std::optional<int> frames;
+    std::string dataDir;
+    std::string contentDir;
+    std::optional<unsigned> seed;
+    std::string logFile;
+    std::string reportFile;
+    bool verbose = false;
+};
+
+// Nothing on success; otherwise the message to print before the usage text.
+std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Options& out);
+const char* Usage();

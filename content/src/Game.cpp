@@ -1,0 +1,15 @@
+#include "content/Game.hpp"
+
+#include "engine/assets/AssetDatabase.hpp"
+#include "engine/core/Scene.hpp"
+
+namespace content {
+
+void Install(const std::string& contentDir) {
+    engine::AssetDatabase::Clear();
+    engine::AssetDatabase::LoadDirectory(contentDir + "/data");
+    engine::SceneManager::ClearBuildList();
+    engine::SceneManager::AddToBuildList("Loading", [](engine::Scene&) {});
+}
+
+}  // namespace content

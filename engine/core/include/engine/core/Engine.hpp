@@ -1,0 +1,17 @@
+#pragma once
+// Everything of the engine core in one include.
+#include "engine/core/Application.hpp"
+#include "engine/core/Component.hpp"
+#include "engine/core/Event.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Layers.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Loop.hpp"
+#include "engine/core/Math.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/core/Routine.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/core/Template.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/core/Transform.hpp"

@@ -1,0 +1,697 @@
+#include "World.hpp"
+
+#include <algorithm>
+#include <functional>
+
+#include "engine/core/Log.hpp"
+#include "engine/core/Routine.hpp"
+#include "engine/core/Time.hpp"
+#include "Clock.hpp"
+
+namespace engine {
+namespace {
+
+struct HookList {
+    std::vector<Component*> items;
+    std::vector<Component*> pending;  // registered while the list was being walked
+    bool iterating = false;
+    bool unsorted = false;
+    size_t holes = 0;
+};
+
+struct Pending {
+    std::shared_ptr<Lifetime> life;
+    Object* obj;
+    bool isObject;
+    double deadline;
+};
+
+struct SceneEntry {
+    std::string name;
+    SceneBuilder builder;
+};
+
+struct LoadRequest {
+    int index;
+    std::shared_ptr<AsyncOperation> op;  // null for a plain LoadScene
+};
+
+struct WorldState {
+    std::unique_ptr<Scene> active;
+    std::unique_ptr<Scene> persistent;
+    std::vector<std::unique_ptr<Scene>> graveyard;  // scenes being torn down this frame
+    HookList hooks[3];
+    std::vector<Component*> startQueue;
+    std::vector<Ref<Component>> pendingActivation;
+    int buildDepth = 0;
+    std::vector<Pending> destroys;
+    std::vector<SceneEntry> buildList;
+    std::vector<LoadRequest> loads;
+    uint64_t seq = 0;
+    int nextHandle = 1;
+};
+
+WorldState& W() {
+    static WorldState w;
+    return w;
+}
+
+constexpr uint8_t kHookBits[3] = {kHookUpdate, kHookFixedUpdate, kHookLateUpdate};
+
+bool Before(const Component* a, const Component* b) {
+    if (a->executionOrder() != b->executionOrder()) return a->executionOrder() < b->executionOrder();
+    return a->GetInstanceID() < b->GetInstanceID();
+}
+
+}  // namespace
+
+std::unique_ptr<Scene> World::NewScene(int index, const std::string& name) {
+    auto s = std::make_unique<Scene>();
+    s->buildIndex_ = index;
+    s->name_ = name;
+    s->handle_ = W().nextHandle++;
+    return s;
+}
+
+namespace {
+
+void EnsureScenes() {
+    WorldState& w = W();
+    if (!w.active) w.active = World::NewScene(-1, "Untitled");
+    if (!w.persistent) w.persistent = World::NewScene(-1, "DontDestroyOnLoad");
+}
+
+void Collect(GameObject* go, std::vector<GameObject*>& out) {
+    out.push_back(go);
+    for (Transform* child : go->transform()->children()) Collect(child->gameObject(), out);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- lifecycle
+
+uint64_t World::NextSeq() { return ++W().seq; }
+
+bool World::Building() { return W().buildDepth > 0; }
+void World::BeginBuild() { ++W().buildDepth; }
+void World::EndBuild() {
+    WorldState& w = W();
+    if (--w.buildDepth > 0) return;
+    // Wake everything the scope created, in execution order; waking may create more, so loop.
+    while (!w.pendingActivation.empty()) {
+        auto batch = std::move(w.pendingActivation);
+        w.pendingActivation.clear();
+        std::stable_sort(batch.begin(), batch.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
+            if (!a || !b) return bool(a) && !b;
+            return a->executionOrder() < b->executionOrder();
+        });
+        for (auto& r : batch)
+            if (Component* c = r.get()) Activate(c);
+    }
+}
+
+void World::QueueOrActivate(Component* c) {
+    if (Building())
+        W().pendingActivation.emplace_back(c);
+    else
+        Activate(c);
+}
+
+void World::Register(Component* c) {
+    WorldState& w = W();
+    for (int i = 0; i < 3; ++i) {
+        if (!(c->hooks() & kHookBits[i])) continue;
+        HookList& list = w.hooks[i];
+        int& slot = c->slot_[i];
+        if (slot != -1) continue;
+        if (list.iterating) {
+            list.pending.push_back(c);
+            slot = -2;
+        } else {
+            if (!list.items.empty() && list.items.back() && Before(c, list.items.back())) list.unsorted = true;
+            list.items.push_back(c);
+            slot = int(list.items.size()) - 1;
+        }
+    }
+    if (!c->started() && !c->startQueued_) {
+        c->startQueued_ = true;
+        w.startQueue.push_back(c);
+    }
+}
+
+void World::Unregister(Component* c) {
+    WorldState& w = W();
+    for (int i = 0; i < 3; ++i) {
+        int& slot = c->slot_[i];
+        HookList& list = w.hooks[i];
+        if (slot == -2) {
+            std::erase(list.pending, c);
+        } else if (slot >= 0) {
+            list.items[size_t(slot)] = nullptr;
+            ++list.holes;
+        }
+        slot = -1;
+    }
+    if (c->startQueued_) {
+        std::erase(w.startQueue, c);
+        c->startQueued_ = false;
+    }
+}
+
+void World::Activate(Component* c) {
+    GameObject* go = c->gameObject();
+    if (c->destroying_ || !go || go->isBeingDestroyed() || !go->activeInHierarchy()) return;
+    if (!c->awoken_) {
+        c->awoken_ = true;
+        c->Awake();
+        if (c->destroying_ || !go->activeInHierarchy()) return;
+    }
+    if (c->enabled_ && !c->enableCalled_) {
+        c->enableCalled_ = true;
+        Register(c);
+        c->OnEnable();
+    }
+}
+
+void World::Deactivate(Component* c) {
+    if (!c->enableCalled_) return;
+    c->enableCalled_ = false;
+    Unregister(c);
+    c->OnDisable();
+}
+
+void World::RunStarts() {
+    WorldState& w = W();
+    for (int guard = 0; guard < 64 && !w.startQueue.empty(); ++guard) {
+        auto batch = std::move(w.startQueue);
+        w.startQueue.clear();
+        std::stable_sort(batch.begin(), batch.end(), Before);
+        std::vector<Ref<Component>> refs(batch.begin(), batch.end());
+        for (auto& r : refs) {
+            Component* c = r.get();
+            if (!c) continue;
+            c->startQueued_ = false;
+            if (c->started_ || c->destroying_ || !c->enableCalled_) continue;
+            c->started_ = true;
+            c->Start();
+        }
+    }
+}
+
+void World::RunHook(int hook) {
+    HookList& list = W().hooks[hook];
+    if (list.holes > 0 || list.unsorted) {
+        std::erase(list.items, nullptr);
+        if (list.unsorted) std::stable_sort(list.items.begin(), list.items.end(), Before);
+        for (size_t k = 0; k < list.items.size(); ++k) list.items[k]->slot_[hook] = int(k);
+        list.holes = 0;
+        list.unsorted = false;
+    }
+    list.iterating = true;
+    const size_t n = list.items.size();
+    for (size_t k = 0; k < n; ++k) {
+        Component* c = list.items[k];
+        if (!c || !c->started_) continue;
+        switch (hook) {
+            case 0: c->Update(); break;
+            case 1: c->FixedUpdate(); break;
+            default: c->LateUpdate(); break;
+        }
+    }
+    list.iterating = false;
+    for (Component* c : list.pending) {
+        if (!list.items.empty() && list.items.back() && Before(c, list.items.back())) list.unsorted = true;
+        list.items.push_back(c);
+        c->slot_[hook] = int(list.items.size()) - 1;
+    }
+    list.pending.clear();
+}
+
+void World::ForEachComponent(const std::function<void(Component*)>& fn) {
+    std::vector<Ref<Component>> all;
+    for (Scene* s : SceneManager::LoadedScenes())
+        for (auto& go : s->objects_)
+            for (auto& c : go->components()) all.emplace_back(c.get());
+    for (auto& r : all)
+        if (Component* c = r.get()) fn(c);
+}
+
+void World::DeliverFocus(bool focused) {
+    ForEachComponent([&](Component* c) {
+        if (c->isActiveAndEnabled()) c->OnApplicationFocus(focused);
+    });
+}
+
+void World::DeliverQuit() {
+    ForEachComponent([](Component* c) {
+        if (c->isActiveAndEnabled()) c->OnApplicationQuit();
+    });
+}
+
+// ---------------------------------------------------------------- destruction
+
+void World::DestroyNow(GameObject* root) {
+    if (!root || root->destroying_) return;
+    std::vector<GameObject*> tree;
+    Collect(root, tree);
+    for (GameObject* go : tree) go->destroying_ = true;
+    std::vector<Ref<Component>> comps;
+    for (GameObject* go : tree)
+        for (auto& c : go->components_) comps.emplace_back(c.get());
+    for (auto& r : comps)
+        if (Component* c = r.get()) {
+            Routines::StopAllOf(c);
+            Deactivate(c);
+        }
+    for (auto& r : comps)
+        if (Component* c = r.get()) {
+            bool wasAwake = c->awoken_;
+            c->destroying_ = true;
+            if (wasAwake) c->OnDestroy();
+            Routines::StopAllOf(c);
+        }
+    // Unhook from the hierarchy, then free the whole subtree (including anything made during OnDestroy).
+    Transform* t = root->transform_;
+    if (t->parent_) {
+        std::erase(t->parent_->children_, t);
+        t->parent_ = nullptr;
+    } else if (root->scene_) {
+        RemoveRoot(root->scene_, root);
+    }
+    tree.clear();
+    Collect(root, tree);
+    for (GameObject* go : tree) {
+        for (auto& c : go->components_) {
+            Unregister(c.get());
+            Routines::StopAllOf(c.get());
+            c->MarkDead();
+        }
+        go->MarkDead();
+    }
+    for (GameObject* go : tree) {
+        Scene* s = go->scene_;
+        size_t slot = go->sceneSlot_;
+        auto& objs = s->objects_;
+        std::unique_ptr<GameObject> owned = std::move(objs[slot]);
+        if (slot + 1 != objs.size()) {
+            objs[slot] = std::move(objs.back());
+            objs[slot]->sceneSlot_ = slot;
+        }
+        objs.pop_back();
+        // Children are freed with their own entries; clear links so destructors touch nothing.
+        owned->transform_->children_.clear();
+        owned.reset();
+    }
+}
+
+void World::DestroyNow(Component* c) {
+    if (!c || c->destroying_) return;
+    GameObject* go = c->gameObject();
+    if (c == go->transform()) {
+        Log::Error("Can't destroy Transform component of '" + go->name() + "'. Destroy the GameObject instead.");
+        return;
+    }
+    Routines::StopAllOf(c);
+    Deactivate(c);
+    bool wasAwake = c->awoken_;
+    c->destroying_ = true;
+    if (wasAwake) c->OnDestroy();
+    Routines::StopAllOf(c);
+    Unregister(c);
+    c->MarkDead();
+    auto& comps = go->components_;
+    for (auto it = comps.begin(); it != comps.end(); ++it)
+        if (it->get() == c) {
+            comps.erase(it);
+            break;
+        }
+}
+
+void World::ScheduleDestroy(Object* obj, bool isObject, float delay) {
+    if (!obj) return;
+    W().destroys.push_back(Pending{obj->lifetime(), obj, isObject, Time::timeAsDouble() + std::max(0.0f, delay)});
+}
+
+void World::RunDeferredDestroys() {
+    WorldState& w = W();
+    if (w.destroys.empty()) return;
+    const double now = Time::timeAsDouble();
+    std::vector<Pending> due;
+    std::vector<Pending> later;
+    for (auto& p : w.destroys) (p.deadline <= now ? due : later).push_back(p);
+    w.destroys = std::move(later);
+    for (auto& p : due) {
+        if (!p.life->alive) continue;
+        if (p.isObject)
+            DestroyNow(static_cast<GameObject*>(p.obj));
+        else
+            DestroyNow(static_cast<Component*>(p.obj));
+    }
+}
+
+// ---------------------------------------------------------------- scenes
+
+Scene* World::Active() {
+    EnsureScenes();
+    return W().active.get();
+}
+
+Scene* World::Persistent() {
+    EnsureScenes();
+    return W().persistent.get();
+}
+
+void World::AddObject(Scene* scene, std::unique_ptr<GameObject> go) {
+    go->scene_ = scene;
+    go->sceneSlot_ = scene->objects_.size();
+    scene->objects_.push_back(std::move(go));
+}
+
+void World::AddRoot(Scene* scene, GameObject* go) { scene->roots_.push_back(go); }
+
+void World::RemoveRoot(Scene* scene, GameObject* go) { std::erase(scene->roots_, go); }
+
+void World::MoveSubtree(GameObject* root, Scene* to) {
+    std::vector<GameObject*> tree;
+    Collect(root, tree);
+    for (GameObject* go : tree) {
+        Scene* from = go->scene_;
+        if (from == to) continue;
+        size_t slot = go->sceneSlot_;
+        std::unique_ptr<GameObject> owned = std::move(from->objects_[slot]);
+        if (slot + 1 != from->objects_.size()) {
+            from->objects_[slot] = std::move(from->objects_.back());
+            from->objects_[slot]->sceneSlot_ = slot;
+        }
+        from->objects_.pop_back();
+        AddObject(to, std::move(owned));
+    }
+}
+
+void World::UnloadScene(Scene* scene) {
+    SceneManager::sceneUnloaded.Invoke(scene);
+    // Roots last-created first, so later objects never outlive what they were built on.
+    while (!scene->GetRootGameObjects().empty()) World::DestroyNow(scene->GetRootGameObjects().back());
+    while (!scene->objects_.empty()) World::DestroyNow(scene->objects_.back().get());
+}
+
+void World::RunSceneLoads() {
+    WorldState& w = W();
+    // Async loads advance a step a frame and hold at 0.9 until activation is allowed.
+    std::vector<LoadRequest> ready;
+    std::vector<LoadRequest> waiting;
+    for (auto& req : w.loads) {
+        if (req.op) {
+            AsyncOperation& op = *req.op;
+            ++op.framesLoading_;
+            op.progress_ = std::min(0.9f, 0.45f * float(op.framesLoading_));
+            if (op.progress_ >= 0.9f && op.allowSceneActivation)
+                ready.push_back(req);
+            else
+                waiting.push_back(req);
+        } else {
+            ready.push_back(req);
+        }
+    }
+    w.loads = std::move(waiting);
+    for (auto& req : ready) {
+        const SceneEntry& entry = w.buildList[size_t(req.index)];
+        EnsureScenes();
+        std::unique_ptr<Scene> old = std::move(w.active);
+        old->loaded_ = false;
+        Scene* oldRaw = old.get();
+        w.active = NewScene(req.index, entry.name);
+        // The new scene is active while the old one is torn down, so nothing made in OnDestroy lands in it.
+        w.graveyard.push_back(std::move(old));
+        UnloadScene(oldRaw);
+        w.graveyard.clear();
+        Scene* scene = w.active.get();
+        detail::SetLevelLoadNow();
+        {
+            BuildScope scope;
+            if (entry.builder) entry.builder(*scene);
+        }
+        if (req.op) {
+            req.op->progress_ = 1.0f;
+            req.op->done_ = true;
+        }
+        SceneManager::sceneLoaded.Invoke(scene);
+        if (req.op) req.op->completed.Invoke();
+    }
+}
+
+void World::Reset() {
+    WorldState& w = W();
+    while (!w.loads.empty()) w.loads.clear();
+    if (w.active) UnloadScene(w.active.get());
+    if (w.persistent) UnloadScene(w.persistent.get());
+    w.active.reset();
+    w.persistent.reset();
+    for (auto& h : w.hooks) h = HookList{};
+    w.startQueue.clear();
+    w.pendingActivation.clear();
+    w.buildDepth = 0;
+    w.destroys.clear();
+    w.buildList.clear();
+    SceneManager::sceneLoaded.Clear();
+    SceneManager::sceneUnloaded.Clear();
+}
+
+// ---------------------------------------------------------------- public face
+
+BuildScope::BuildScope() { World::BeginBuild(); }
+BuildScope::~BuildScope() { World::EndBuild(); }
+
+void Destroy(GameObject* obj, float delay) { World::ScheduleDestroy(obj, true, delay); }
+void Destroy(Component* component, float delay) { World::ScheduleDestroy(component, false, delay); }
+void DestroyImmediate(GameObject* obj) { World::DestroyNow(obj); }
+void DestroyImmediate(Component* component) { World::DestroyNow(component); }
+
+void DontDestroyOnLoad(GameObject* obj) {
+    if (!obj || obj->isBeingDestroyed()) return;
+    GameObject* root = obj->transform()->root()->gameObject();
+    Scene* target = World::Persistent();
+    if (root->scene() == target) return;
+    World::RemoveRoot(root->scene(), root);
+    World::MoveSubtree(root, target);
+    World::AddRoot(target, root);
+}
+
+Event<Scene*> SceneManager::sceneLoaded;
+Event<Scene*> SceneManager::sceneUnloaded;
+
+void SceneManager::ClearBuildList() { W().buildList.clear(); }
+
+int SceneManager::AddToBuildList(const std::string& name, SceneBuilder builder) {
+    W().buildList.push_back(SceneEntry{name, std::move(builder)});
+    return int(W().buildList.size()) - 1;
+}
+
+int SceneManager::sceneCountInBuildSettings() { return int(W().buildList.size()); }
+
+std::string SceneManager::GetSceneNameByBuildIndex(int index) {
+    if (index < 0 || index >= sceneCountInBuildSettings()) return {};
+    return W().buildList[size_t(index)].name;
+}
+
+int SceneManager::GetBuildIndexByName(const std::string& name) {
+    for (size_t i = 0; i < W().buildList.size(); ++i)
+        if (W().buildList[i].name == name) return int(i);
+    return -1;
+}
+
+Scene* SceneManager::GetActiveScene() { return World::Active(); }
+Scene* SceneManager::persistentScene() { return World::Persistent(); }
+std::vector<Scene*> SceneManager::LoadedScenes() { return {World::Active(), World::Persistent()}; }
+
+static bool CheckIndex(int index) {
+    if (index >= 0 && index < SceneManager::sceneCountInBuildSettings()) return true;
+    Log::Error("Scene with build index " + std::to_string(index) +
+               " couldn't be loaded because it has not been added to the build settings.");
+    return false;
+}
+
+void SceneManager::LoadScene(int index) {
+    if (CheckIndex(index)) W().loads.push_back(LoadRequest{index, nullptr});
+}
+
+void SceneManager::LoadScene(const std::string& name) {
+    int index = GetBuildIndexByName(name);
+    if (index < 0) {
+        Log::Error("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings.");
+        return;
+    }
+    LoadScene(index);
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int index) {
+    if (!CheckIndex(index)) return nullptr;
+    auto op = std::make_shared<AsyncOperation>();
+    op->sceneIndex_ = index;
+    W().loads.push_back(LoadRequest{index, op});
+    return op;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
+    int index = GetBuildIndexByName(name);
+    if (index < 0) {
+        Log::Error("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings.");
+        return nullptr;
+    }
+    return LoadSceneAsync(index);
+}
+
+// ---------------------------------------------------------------- GameObject
+
+GameObject* GameObject::Create(const std::string& name, Transform* parent) {
+    return CreateImpl(name, parent, std::make_unique<Transform>());
+}
+
+GameObject* GameObject::CreateImpl(const std::string& name, Transform* parent, std::unique_ptr<Transform> t) {
+    std::unique_ptr<GameObject> owned(new GameObject());
+    GameObject* go = owned.get();
+    go->name_ = name;
+    Scene* scene = parent ? parent->gameObject()->scene() : World::Active();
+    World::AddObject(scene, std::move(owned));
+    t->gameObject_ = go;
+    t->seq_ = World::NextSeq();
+    t->awoken_ = true;
+    go->transform_ = t.get();
+    go->components_.push_back(std::move(t));
+    if (parent) {
+        go->transform_->parent_ = parent;
+        parent->children_.push_back(go->transform_);
+        go->layer_ = 0;
+    } else {
+        World::AddRoot(scene, go);
+    }
+    go->activeInHierarchy_ = !parent || parent->gameObject()->activeInHierarchy();
+    return go;
+}
+
+GameObject::~GameObject() = default;
+
+size_t GameObject::ChildCount() const { return transform_->children().size(); }
+GameObject* GameObject::ChildAt(size_t index) const { return transform_->children()[index]->gameObject(); }
+GameObject* GameObject::ParentObject() const {
+    Transform* p = transform_->parent();
+    return p ? p->gameObject() : nullptr;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c, uint8_t hooks, int order) {
+    Component* raw = c.get();
+    raw->gameObject_ = this;
+    raw->hooks_ = hooks;
+    raw->order_ = order;
+    raw->seq_ = World::NextSeq();
+    components_.push_back(std::move(c));
+    World::QueueOrActivate(raw);
+}
+
+void GameObject::SetLayerRecursively(int layer) {
+    layer_ = layer;
+    for (Transform* child : transform_->children()) child->gameObject()->SetLayerRecursively(layer);
+}
+
+void GameObject::SetActive(bool value) {
+    if (activeSelf_ == value || destroying_) return;
+    activeSelf_ = value;
+    UpdateActiveInHierarchy();
+}
+
+void GameObject::UpdateActiveInHierarchy() {
+    std::vector<GameObject*> tree;
+    Collect(this, tree);
+    // Parents come before children in `tree`, so each object sees its parent's new state.
+    std::vector<GameObject*> turnedOn, turnedOff;
+    for (GameObject* go : tree) {
+        Transform* p = go->transform_->parent();
+        bool now = go->activeSelf_ && (!p || p->gameObject()->activeInHierarchy_);
+        if (now == go->activeInHierarchy_) continue;
+        go->activeInHierarchy_ = now;
+        (now ? turnedOn : turnedOff).push_back(go);
+    }
+    for (GameObject* go : turnedOff) {
+        std::vector<Ref<Component>> comps(go->components_.size());
+        for (size_t i = 0; i < comps.size(); ++i) comps[i] = go->components_[i].get();
+        for (auto& r : comps)
+            if (Component* c = r.get()) {
+                Routines::StopAllOf(c);
+                World::Deactivate(c);
+            }
+    }
+    for (GameObject* go : turnedOn) {
+        std::vector<Ref<Component>> comps(go->components_.size());
+        for (size_t i = 0; i < comps.size(); ++i) comps[i] = go->components_[i].get();
+        for (auto& r : comps)
+            if (Component* c = r.get(); c && go->activeInHierarchy_) World::QueueOrActivate(c);
+    }
+}
+
+static GameObject* FindIn(GameObject* go, const std::function<bool(GameObject*)>& pred) {
+    if (!go->activeInHierarchy()) return nullptr;
+    if (pred(go)) return go;
+    for (Transform* child : go->transform()->children())
+        if (GameObject* g = FindIn(child->gameObject(), pred)) return g;
+    return nullptr;
+}
+
+GameObject* GameObject::Find(const std::string& name) {
+    for (Scene* s : SceneManager::LoadedScenes())
+        for (GameObject* root : s->GetRootGameObjects())
+            if (GameObject* g = FindIn(root, [&](GameObject* x) { return x->name() == name; })) return g;
+    return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(const std::string& tag) {
+    for (Scene* s : SceneManager::LoadedScenes())
+        for (GameObject* root : s->GetRootGameObjects())
+            if (GameObject* g = FindIn(root, [&](GameObject* x) { return x->tag() == tag; })) return g;
+    return nullptr;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
+    std::vector<GameObject*> out;
+    std::function<void(GameObject*)> walk = [&](GameObject* go) {
+        if (!go->activeInHierarchy()) return;
+        if (go->tag() == tag) out.push_back(go);
+        for (Transform* child : go->transform()->children()) walk(child->gameObject());
+    };
+    for (Scene* s : SceneManager::LoadedScenes())
+        for (GameObject* root : s->GetRootGameObjects()) walk(root);
+    return out;
+}
+
+// ---------------------------------------------------------------- Component
+
+Component::Component() = default;
+Component::~Component() = default;
+
+Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+
+const std::string& Component::name() const {
+    static const std::string empty;
+    return gameObject_ ? gameObject_->name() : empty;
+}
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && gameObject_ && gameObject_->activeInHierarchy() && !destroying_;
+}
+
+void Component::SetEnabled(bool value) {
+    if (enabled_ == value) return;
+    enabled_ = value;
+    if (!gameObject_ || destroying_) return;
+    if (value)
+        World::QueueOrActivate(this);
+    else
+        World::Deactivate(this);
+}
+
+bool Component::CompareTag(const std::string& tag) const { return gameObject_ && gameObject_->CompareTag(tag); }
+
+RoutineHandle Component::StartCoroutine(Routine routine) { return Routines::Start(this, std::move(routine)); }
+void Component::StopCoroutine(RoutineHandle handle) { Routines::Stop(handle); }
+void Component::StopAllCoroutines() { Routines::StopAllOf(this); }
+
+}  // namespace engine

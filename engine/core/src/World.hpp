@@ -1,0 +1,56 @@
+#pragma once
+// Private heart of the object model: lifecycle dispatch, per-hook lists, scenes, deferred destroys.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Scene.hpp"
+
+namespace engine {
+
+class World {
+public:
+    // Lifecycle.
+    static void Activate(Component* c);    // Awake (once) and OnEnable when it is now active and enabled
+    static void Deactivate(Component* c);  // OnDisable when OnEnable had run
+    static void QueueOrActivate(Component* c);
+    static bool Building();
+    static void BeginBuild();
+    static void EndBuild();
+
+    // The loop's passes.
+    static void RunStarts();
+    static void RunHook(int hook);  // 0 Update, 1 FixedUpdate, 2 LateUpdate
+    static void RunDeferredDestroys();
+    static void RunSceneLoads();
+    static void DeliverFocus(bool focused);
+    static void DeliverQuit();
+
+    // Destruction.
+    static void DestroyNow(GameObject* go);
+    static void DestroyNow(Component* c);
+    static void ScheduleDestroy(Object* obj, bool isObject, float delay);
+
+    // Scenes.
+    static Scene* Active();
+    static Scene* Persistent();
+    static void AddObject(Scene* scene, std::unique_ptr<GameObject> go);
+    static void MoveSubtree(GameObject* root, Scene* to);
+    static void AddRoot(Scene* scene, GameObject* go);
+    static void RemoveRoot(Scene* scene, GameObject* go);
+    static uint64_t NextSeq();
+
+    static void Reset();
+
+    static std::unique_ptr<Scene> NewScene(int index, const std::string& name);
+
+private:
+    static void Register(Component* c);
+    static void Unregister(Component* c);
+    static void UnloadScene(Scene* scene);
+    static void ForEachComponent(const std::function<void(Component*)>& fn);
+};
+
+}  // namespace engine
