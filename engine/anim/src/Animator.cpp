@@ -25,6 +25,10 @@ const char* TypeName(AnimatorParameterType t) {
 
 const std::vector<AnimatorParameter> kNoParameters;
 
+std::string Label(const AnimatorKey& key) {
+    return key.text.empty() ? "#" + std::to_string(key.hash) : "\"" + std::string(key.text) + "\"";
+}
+
 }  // namespace
 
 bool AnimatorStateInfo::IsName(std::string_view stateName) const {
@@ -52,85 +56,58 @@ void Animator::Warn(const std::string& key, const std::string& text) const {
     if (warned_.insert(key).second) Log::Warning("Animator on " + (gameObject() ? gameObject()->name() : "?") + ": " + text);
 }
 
-int Animator::Param(int hash, std::string_view name, AnimatorParameterType type, bool triggerAsBool) const {
+const Animator::Value* Animator::Find(AnimatorKey key, AnimatorParameterType type, bool triggerAsBool) const {
     const AnimatorController* c = controller_.get();
     if (!c) {
         Warn("controller", "no controller");
-        return -1;
+        return nullptr;
     }
-    std::string label = name.empty() ? "#" + std::to_string(hash) : "\"" + std::string(name) + "\"";
-    int i = c->FindParameter(hash);
-    if (i < 0) {
-        Warn("missing " + std::to_string(hash), "parameter " + label + " does not exist");
-        return -1;
+    const std::string label = Label(key);
+    int i = c->FindParameter(key.hash);
+    if (i < 0 || size_t(i) >= values_.size()) {
+        Warn("missing " + std::to_string(key.hash), "parameter " + label + " does not exist");
+        return nullptr;
     }
     AnimatorParameterType actual = c->parameters()[size_t(i)].type;
     if (actual != type && !(triggerAsBool && actual == AnimatorParameterType::Trigger)) {
-        Warn("type " + std::to_string(hash), "parameter " + label + " is a " + TypeName(actual) + ", not a " +
-                                                   TypeName(type));
-        return -1;
+        Warn("type " + std::to_string(key.hash),
+             "parameter " + label + " is a " + TypeName(actual) + ", not a " + TypeName(type));
+        return nullptr;
     }
-    return i;
+    return &values_[size_t(i)];
 }
 
-void Animator::SetFloat(int hash, float value) {
-    if (int i = Param(hash, {}, AnimatorParameterType::Float); i >= 0) values_[size_t(i)].f = value;
+void Animator::SetFloat(AnimatorKey p, float value) {
+    if (Value* v = Find(p, AnimatorParameterType::Float)) v->f = value;
 }
-void Animator::SetFloat(std::string_view name, float value) {
-    if (int i = Param(Hash(name), name, AnimatorParameterType::Float); i >= 0) values_[size_t(i)].f = value;
+float Animator::GetFloat(AnimatorKey p) const {
+    const Value* v = Find(p, AnimatorParameterType::Float);
+    return v ? v->f : 0.0f;
 }
-float Animator::GetFloat(int hash) const {
-    int i = Param(hash, {}, AnimatorParameterType::Float);
-    return i >= 0 ? values_[size_t(i)].f : 0.0f;
+void Animator::SetInteger(AnimatorKey p, int value) {
+    if (Value* v = Find(p, AnimatorParameterType::Int)) v->i = value;
 }
-float Animator::GetFloat(std::string_view name) const {
-    int i = Param(Hash(name), name, AnimatorParameterType::Float);
-    return i >= 0 ? values_[size_t(i)].f : 0.0f;
+int Animator::GetInteger(AnimatorKey p) const {
+    const Value* v = Find(p, AnimatorParameterType::Int);
+    return v ? v->i : 0;
 }
-void Animator::SetInteger(int hash, int value) {
-    if (int i = Param(hash, {}, AnimatorParameterType::Int); i >= 0) values_[size_t(i)].i = value;
+void Animator::SetBool(AnimatorKey p, bool value) {
+    if (Value* v = Find(p, AnimatorParameterType::Bool)) v->b = value;
 }
-void Animator::SetInteger(std::string_view name, int value) {
-    if (int i = Param(Hash(name), name, AnimatorParameterType::Int); i >= 0) values_[size_t(i)].i = value;
+bool Animator::GetBool(AnimatorKey p) const {
+    const Value* v = Find(p, AnimatorParameterType::Bool, true);
+    return v && v->b;
 }
-int Animator::GetInteger(int hash) const {
-    int i = Param(hash, {}, AnimatorParameterType::Int);
-    return i >= 0 ? values_[size_t(i)].i : 0;
+void Animator::SetTrigger(AnimatorKey p) {
+    if (Value* v = Find(p, AnimatorParameterType::Trigger)) v->b = true;
 }
-int Animator::GetInteger(std::string_view name) const {
-    int i = Param(Hash(name), name, AnimatorParameterType::Int);
-    return i >= 0 ? values_[size_t(i)].i : 0;
-}
-void Animator::SetBool(int hash, bool value) {
-    if (int i = Param(hash, {}, AnimatorParameterType::Bool); i >= 0) values_[size_t(i)].b = value;
-}
-void Animator::SetBool(std::string_view name, bool value) {
-    if (int i = Param(Hash(name), name, AnimatorParameterType::Bool); i >= 0) values_[size_t(i)].b = value;
-}
-bool Animator::GetBool(int hash) const {
-    int i = Param(hash, {}, AnimatorParameterType::Bool, true);
-    return i >= 0 && values_[size_t(i)].b;
-}
-bool Animator::GetBool(std::string_view name) const {
-    int i = Param(Hash(name), name, AnimatorParameterType::Bool, true);
-    return i >= 0 && values_[size_t(i)].b;
-}
-void Animator::SetTrigger(int hash) {
-    if (int i = Param(hash, {}, AnimatorParameterType::Trigger); i >= 0) values_[size_t(i)].b = true;
-}
-void Animator::SetTrigger(std::string_view name) {
-    if (int i = Param(Hash(name), name, AnimatorParameterType::Trigger); i >= 0) values_[size_t(i)].b = true;
-}
-void Animator::ResetTrigger(int hash) {
-    if (int i = Param(hash, {}, AnimatorParameterType::Trigger); i >= 0) values_[size_t(i)].b = false;
-}
-void Animator::ResetTrigger(std::string_view name) {
-    if (int i = Param(Hash(name), name, AnimatorParameterType::Trigger); i >= 0) values_[size_t(i)].b = false;
+void Animator::ResetTrigger(AnimatorKey p) {
+    if (Value* v = Find(p, AnimatorParameterType::Trigger)) v->b = false;
 }
 
-bool Animator::HasParameter(int hash) const {
+bool Animator::HasParameter(AnimatorKey p) const {
     const AnimatorController* c = controller_.get();
-    return c && c->FindParameter(hash) >= 0;
+    return c && c->FindParameter(p.hash) >= 0;
 }
 int Animator::parameterCount() const { return int(parameters().size()); }
 const std::vector<AnimatorParameter>& Animator::parameters() const {
@@ -168,31 +145,25 @@ void Animator::SetLayerWeight(int layer, float weight) {
     layers_[size_t(layer)].weight = std::clamp(weight, 0.0f, 1.0f);
 }
 
-void Animator::Play(std::string_view state, int layer, float normalizedTime) {
-    PlayImpl(Hash(state), state, layer, normalizedTime);
-}
-void Animator::Play(int stateHash, int layer, float normalizedTime) { PlayImpl(stateHash, {}, layer, normalizedTime); }
-
-void Animator::PlayImpl(int stateHash, std::string_view name, int layer, float normalizedTime) {
+void Animator::Play(AnimatorKey state, int layer, float normalizedTime) {
     const AnimatorController* c = controller_.get();
     if (!c) {
         Warn("controller", "no controller");
         return;
     }
-    std::string label = name.empty() ? "#" + std::to_string(stateHash) : "\"" + std::string(name) + "\"";
     if (layer >= int(c->layers().size()) || layer < -1) {
         Warn("layer " + std::to_string(layer), "no layer " + std::to_string(layer));
         return;
     }
     int first = layer < 0 ? 0 : layer, last = layer < 0 ? int(c->layers().size()) - 1 : layer;
     for (int l = first; l <= last; ++l) {
-        int s = c->layers()[size_t(l)].FindState(stateHash);
+        int s = c->layers()[size_t(l)].FindState(state.hash);
         if (s < 0) continue;
         if (normalizedTime == kKeepTime && layers_[size_t(l)].state == s) return;
         Enter(l, s, normalizedTime == kKeepTime ? 0.0f : std::max(0.0f, normalizedTime));
         return;
     }
-    Warn("state " + std::to_string(stateHash), "state " + label + " not found");
+    Warn("state " + std::to_string(state.hash), "state " + Label(state) + " not found");
 }
 
 void Animator::Enter(int layer, int state, float normalizedTime) {
@@ -249,7 +220,12 @@ float Animator::LengthOf(const AnimatorState& state) const {
 }
 
 void Animator::Advance(float deltaSeconds) {
-    if (!controller_) return;
+    const AnimatorController* c = controller_.get();
+    if (!c) return;
+    if (c->parameters().size() != values_.size() || c->layers().size() != layers_.size()) {
+        Warn("changed", "the controller changed after it was set; it starts again from its defaults");
+        SetController(c);
+    }
     std::vector<AnimationEvent> fired;
     for (int l = 0; l < layerCount(); ++l) AdvanceLayer(l, deltaSeconds, fired);
     if (!fired.empty()) Dispatch(fired);

@@ -54,7 +54,7 @@ int AnimatorController::AddParameter(std::string_view name, AnimatorParameterTyp
     p.type = type;
     p.defaultFloat = defaultValue;
     p.defaultInt = int(defaultValue);
-    p.defaultBool = defaultValue != 0;
+    p.defaultBool = type != AnimatorParameterType::Trigger && defaultValue != 0;
     parameters_.push_back(std::move(p));
     return int(parameters_.size()) - 1;
 }
@@ -157,7 +157,7 @@ void AnimatorController::Read(AssetReader& reader) {
     });
     reader.Objects("layers", [&](AssetReader& lr, size_t index) {
         std::string lname = "Layer " + std::to_string(index);
-        float weight = index == 0 ? 1.0f : 0.0f;
+        float weight = 1.0f;
         lr.Field("name", lname);
         lr.Field("weight", weight);
         int layer = AddLayer(lname, weight);

@@ -327,6 +327,17 @@ TEST_F(AnimatorTest, NewControllerStartsFromDefaults) {
     EXPECT_EQ(animator->parameterCount(), 0);
 }
 
+TEST_F(AnimatorTest, ControllerChangedAfterItWasSetStartsAgainInsteadOfReadingPastItsEnd) {
+    AnimatorController c;
+    c.AddParameter("X", AnimatorParameterType::Float);
+    animator->SetController(&c);
+    c.AddParameter("Y", AnimatorParameterType::Int, 4);
+    EXPECT_EQ(animator->GetInteger("Y"), 0);
+    animator->Advance(0.1f);
+    EXPECT_TRUE(Log::Contains("the controller changed after it was set"));
+    EXPECT_EQ(animator->GetInteger("Y"), 4);
+}
+
 TEST_F(AnimatorTest, ControllerGoneLeavesTheAnimatorInert) {
     auto temp = std::make_unique<AnimatorController>();
     temp->AddParameter("X", AnimatorParameterType::Float);

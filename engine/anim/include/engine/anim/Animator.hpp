@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/AnimationClip.hpp"
@@ -21,6 +22,17 @@ namespace engine {
 class AnimationEventReceiver : public Component {
 public:
     virtual void OnAnimationEvent(const AnimationEvent& event) = 0;
+};
+
+// A parameter or state given by name or by its hash (Animator::Hash); the name, when known, goes into
+// the warnings.
+struct AnimatorKey {
+    AnimatorKey(int nameHash) : hash(nameHash) {}
+    AnimatorKey(std::string_view name) : hash(AnimatorController::Hash(name)), text(name) {}
+    AnimatorKey(const char* name) : AnimatorKey(std::string_view(name)) {}
+    AnimatorKey(const std::string& name) : AnimatorKey(std::string_view(name)) {}
+    int hash;
+    std::string_view text;  // empty when given by hash
 };
 
 struct AnimatorStateInfo {
@@ -48,26 +60,17 @@ public:
 
     // A parameter that is missing or of another type is logged once per animator and left alone; a get
     // then answers the type's default.
-    void SetFloat(std::string_view name, float value);
-    void SetFloat(int hash, float value);
-    float GetFloat(std::string_view name) const;
-    float GetFloat(int hash) const;
-    void SetInteger(std::string_view name, int value);
-    void SetInteger(int hash, int value);
-    int GetInteger(std::string_view name) const;
-    int GetInteger(int hash) const;
-    void SetBool(std::string_view name, bool value);
-    void SetBool(int hash, bool value);
+    void SetFloat(AnimatorKey parameter, float value);
+    float GetFloat(AnimatorKey parameter) const;
+    void SetInteger(AnimatorKey parameter, int value);
+    int GetInteger(AnimatorKey parameter) const;
+    void SetBool(AnimatorKey parameter, bool value);
     // On a trigger parameter: whether it is set and not yet consumed.
-    bool GetBool(std::string_view name) const;
-    bool GetBool(int hash) const;
+    bool GetBool(AnimatorKey parameter) const;
     // Stays set until a transition consumes it or ResetTrigger clears it.
-    void SetTrigger(std::string_view name);
-    void SetTrigger(int hash);
-    void ResetTrigger(std::string_view name);
-    void ResetTrigger(int hash);
-    bool HasParameter(std::string_view name) const { return HasParameter(Hash(name)); }
-    bool HasParameter(int hash) const;
+    void SetTrigger(AnimatorKey parameter);
+    void ResetTrigger(AnimatorKey parameter);
+    bool HasParameter(AnimatorKey parameter) const;
     int parameterCount() const;
     // The controller's parameters in declaration order (empty without a controller).
     const std::vector<AnimatorParameter>& parameters() const;
@@ -81,8 +84,7 @@ public:
     // Switches a layer to a state at once. Layer -1 takes the first layer that has the state. Without a
     // normalised time the state starts from its beginning, or keeps its time if it is already playing.
     static constexpr float kKeepTime = -std::numeric_limits<float>::infinity();
-    void Play(std::string_view state, int layer = -1, float normalizedTime = kKeepTime);
-    void Play(int stateHash, int layer = -1, float normalizedTime = kKeepTime);
+    void Play(AnimatorKey state, int layer = -1, float normalizedTime = kKeepTime);
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
 
     // Plays `clip` wherever the controller names the clip `originalClip`; null removes the override.
@@ -109,13 +111,16 @@ private:
         std::string original;
         Ref<const AnimationClip> clip;
     };
-    // Index of the parameter, or -1 (logged) when it is missing or not of `type` (a trigger also passes
-    // for Bool when `triggerAsBool`).
-    int Param(int hash, std::string_view name, AnimatorParameterType type, bool triggerAsBool = false) const;
+    // The value of the parameter, or null (logged) when it is missing or not of `type` (a trigger also
+    // passes for Bool when `triggerAsBool`).
+    struct Value;
+    const Value* Find(AnimatorKey key, AnimatorParameterType type, bool triggerAsBool = false) const;
+    Value* Find(AnimatorKey key, AnimatorParameterType type) {
+        return const_cast<Value*>(std::as_const(*this).Find(key, type));
+    }
     void Warn(const std::string& key, const std::string& text) const;
     const AnimationClip* ClipOf(const AnimatorState& state) const;
     float LengthOf(const AnimatorState& state) const;
-    void PlayImpl(int stateHash, std::string_view name, int layer, float normalizedTime);
     void Enter(int layer, int state, float normalizedTime);
     void AdvanceLayer(int layer, float dt, std::vector<AnimationEvent>& fired);
     bool ConditionsHold(const AnimatorTransition& t) const;

@@ -62,7 +62,7 @@ public:
     static int Hash(std::string_view name);
 
     // JSON: "parameters": [{"name", "type": "float|int|bool|trigger", "default"}],
-    // "layers": [{"name", "weight", "defaultState", "states": [{"name", "clip", "speed"}],
+    // "layers": [{"name", "weight" (1), "defaultState" (the first), "states": [{"name", "clip", "speed"}],
     //   "transitions": [{"from" (absent: any state), "to", "exitTime", "conditions":
     //     [{"parameter", "mode": "if|ifNot|greater|less|equals|notEqual", "threshold"}]}]}].
     // A transition naming an unknown state or parameter is logged and dropped.
