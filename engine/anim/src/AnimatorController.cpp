@@ -92,7 +92,7 @@ int AnimatorController::AddState(int layer, std::string_view name, const Animati
 }
 
 bool AnimatorController::AddTransition(int layer, std::string_view from, std::string_view to,
-                                       std::vector<ConditionSpec> conditions, float exitTime) {
+                                       std::vector<Condition> conditions, float exitTime) {
     auto fail = [&](const std::string& why) {
         Log::Error("Animator controller " + name() + ": transition " + std::string(from.empty() ? "any" : from) +
                    " -> " + std::string(to) + " dropped: " + why);
@@ -178,10 +178,10 @@ void AnimatorController::Read(AssetReader& reader) {
             tr.Field("from", from);
             tr.Field("to", to);
             tr.Field("exitTime", exitTime);
-            std::vector<ConditionSpec> conds;
+            std::vector<Condition> conds;
             bool ok = true;
             tr.Objects("conditions", [&](AssetReader& cr, size_t) {
-                ConditionSpec c;
+                Condition c;
                 cr.Field("parameter", c.parameter);
                 if (cr.Has("mode") && !cr.Enum("mode", c.mode, kModes)) ok = false;
                 cr.Field("threshold", c.threshold);

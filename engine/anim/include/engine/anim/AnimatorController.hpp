@@ -78,13 +78,13 @@ public:
     int AddLayer(std::string_view name, float defaultWeight = 1.0f);
     int AddState(int layer, std::string_view name, const AnimationClip* clip = nullptr, float speed = 1.0f);
     // `from` empty means any state. Conditions name parameters; unknown names fail the whole call.
-    struct ConditionSpec {
+    struct Condition {
         std::string parameter;
         AnimatorConditionMode mode = AnimatorConditionMode::If;
         float threshold = 0;
     };
     bool AddTransition(int layer, std::string_view from, std::string_view to,
-                       std::vector<ConditionSpec> conditions = {}, float exitTime = -1.0f);
+                       std::vector<Condition> conditions = {}, float exitTime = -1.0f);
     void SetDefaultState(int layer, std::string_view state);
 
 private:
