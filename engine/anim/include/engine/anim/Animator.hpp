@@ -3,9 +3,7 @@
 // advance with time and follow their transitions, clip overrides by name, and animation events sent to
 // the AnimationEventReceiver components of the same object. Animators advance after Update and before
 // LateUpdate; a disabled animator keeps its parameters and states and does not advance.
-#include <cmath>
 #include <limits>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_set>
