@@ -238,7 +238,7 @@ void Animator::AdvanceLayer(int layer, float dt, std::vector<AnimationEvent>& fi
     const AnimatorState& state = def.states[size_t(run.state)];
     const float len = LengthOf(state);
     const float prev = run.time;
-    const float cur = prev + std::max(0.0f, dt * state.speed * speed);
+    const float cur = prev + std::max(0.0f, dt * state.speed);
     const bool fresh = run.freshEntry;
     run.time = cur;
     run.freshEntry = false;

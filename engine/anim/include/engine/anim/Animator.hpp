@@ -92,7 +92,6 @@ public:
     const AnimationClip* GetClip(std::string_view originalClip) const;
 
     UpdateMode updateMode = UpdateMode::Normal;
-    float speed = 1.0f;  // multiplies every state's speed
 
     // Advances states, transitions and events by `deltaSeconds`; the frame loop calls it with the frame's
     // delta. Public for tools that step an animator by hand.
