@@ -3,6 +3,7 @@
 // pieces the builder families share: a property case over a getter and setter, and the one sequence
 // every builder follows (create on the object, delay, duration, time mode, update method, start).
 #include <concepts>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -50,6 +51,22 @@ TweenCasePtr Start(const char* builder, Target* target, float time, float delay,
     c->SetUnscaledMode(unscaledTime);
     c->SetUpdateMethod(method);
     return c->StartTween();
+}
+
+// Waits, practically without end, until `Done{}(object)` holds, then completes.
+template <class T, class Done>
+class WaitCase final : public TweenCaseFunction<T, bool> {
+public:
+    explicit WaitCase(T* object) : TweenCaseFunction<T, bool>(object, true) {}
+    void Invoke(float) override {
+        if (T* t = this->tweenObject.get(); t && Done{}(*t)) this->Complete();
+    }
+    void DefaultComplete() override {}
+};
+
+template <class T, class Done>
+TweenCasePtr StartWait(const char* builder, T* target, float delay, bool unscaledTime, UpdateMethod method) {
+    return Start<WaitCase<T, Done>>(builder, target, std::numeric_limits<float>::max(), delay, unscaledTime, method);
 }
 
 }  // namespace tween_detail
