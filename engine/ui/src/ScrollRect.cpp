@@ -178,6 +178,9 @@ void ScrollRect::LateUpdate() {
             Vector2 cur = c->anchoredPosition();
             offset = CalculateOffset(position - cur);
             position += offset;
+            // Pinned at an end: the fling is over.
+            for (int a = 0; a < 2; ++a)
+                if (offset[a] != 0) velocity_[a] = 0;
         }
         SetContentAnchoredPosition(position);
     }
