@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Loop.hpp"
+#include "engine/core/Report.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"
 
@@ -234,6 +235,10 @@ bool InputScript::LoadText(const std::string& text, const std::string& sourceNam
     Input::Install();
     // Before the input system applies the queue, so events act in the frame they are due.
     s.system = Loop::AddSystem(LoopPhase::Input, "input script", [] { Step(); }, -10);
+    Report::AddSection("inputScript", [] {
+        const ScriptState& st = S();
+        return nlohmann::json{{"file", st.source}, {"events", st.events.size()}, {"fired", st.fired}};
+    });
     return true;
 }
 

@@ -84,24 +84,28 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos) c
 
 // ---------------------------------------------------------------- Horizontal / vertical
 
-void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool vertical) {
-    float pad = axis == 0 ? padding.left + padding.right : padding.top + padding.bottom;
+void HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform* c, int axis, float& mn, float& pf, float& fx) const {
     bool control = axis == 0 ? childControlWidth : childControlHeight;
     bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
+    if (control) {
+        mn = LayoutUtility::GetMinSize(c, Axis(axis));
+        pf = LayoutUtility::GetPreferredSize(c, Axis(axis));
+        fx = LayoutUtility::GetFlexibleSize(c, Axis(axis));
+    } else {
+        mn = pf = c->rect().size()[axis];
+        fx = 0;
+    }
+    if (expand) fx = std::max(fx, 1.0f);
+}
+
+void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool vertical) {
+    float pad = axis == 0 ? padding.left + padding.right : padding.top + padding.bottom;
     float totalMin = pad, totalPref = pad, totalFlex = 0;
     bool along = (axis == 1) == vertical;
     auto kids = Children();
     for (RectTransform* c : kids) {
         float mn, pf, fx;
-        if (control) {
-            mn = LayoutUtility::GetMinSize(c, Axis(axis));
-            pf = LayoutUtility::GetPreferredSize(c, Axis(axis));
-            fx = LayoutUtility::GetFlexibleSize(c, Axis(axis));
-        } else {
-            mn = pf = c->rect().size()[axis];
-            fx = 0;
-        }
-        if (expand) fx = std::max(fx, 1.0f);
+        ChildSizes(c, axis, mn, pf, fx);
         if (along) {
             totalMin += mn + spacing;
             totalPref += pf + spacing;
@@ -123,27 +127,15 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool vertic
     Rect r = RectOf(this)->rect();
     float size = axis == 0 ? r.width : r.height;
     bool control = axis == 0 ? childControlWidth : childControlHeight;
-    bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
     float pad = axis == 0 ? padding.left + padding.right : padding.top + padding.bottom;
     bool along = (axis == 1) == vertical;
     auto kids = Children();
     if (reverseArrangement) std::reverse(kids.begin(), kids.end());
-    auto sizes = [&](RectTransform* c, float& mn, float& pf, float& fx) {
-        if (control) {
-            mn = LayoutUtility::GetMinSize(c, Axis(axis));
-            pf = LayoutUtility::GetPreferredSize(c, Axis(axis));
-            fx = LayoutUtility::GetFlexibleSize(c, Axis(axis));
-        } else {
-            mn = pf = c->rect().size()[axis];
-            fx = 0;
-        }
-        if (expand) fx = std::max(fx, 1.0f);
-    };
     if (!along) {
         float inner = size - pad;
         for (RectTransform* c : kids) {
             float mn, pf, fx;
-            sizes(c, mn, pf, fx);
+            ChildSizes(c, axis, mn, pf, fx);
             float s = control ? std::max(mn, std::min(inner, fx > 0 ? inner : pf)) : c->rect().size()[axis];
             float start = StartOffset(axis, s);
             if (control)
@@ -166,7 +158,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool vertic
     if (size > totalPref && totalFlex > 0) itemFlexMultiplier = (size - totalPref) / totalFlex;
     for (RectTransform* c : kids) {
         float mn, pf, fx;
-        sizes(c, mn, pf, fx);
+        ChildSizes(c, axis, mn, pf, fx);
         float s = math::Lerp(mn, pf, minMaxLerp) + fx * itemFlexMultiplier;
         if (control)
             SetChildAlongAxis(c, axis, pos, s);

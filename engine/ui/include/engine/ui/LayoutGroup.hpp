@@ -50,6 +50,10 @@ public:
 protected:
     void CalcAlongAxis(int axis, bool vertical);
     void SetChildrenAlongAxis(int axis, bool vertical);
+
+private:
+    // A child's min, preferred and flexible size along `axis`, as this group sees it.
+    void ChildSizes(RectTransform* child, int axis, float& min, float& preferred, float& flexible) const;
 };
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
