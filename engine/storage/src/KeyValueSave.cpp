@@ -97,7 +97,7 @@ bool KeyValueSave::Commit() {
 
 bool KeyValueSave::Found(KeyValueFile::Status status, std::string_view key, const char* type) {
     if (status == KeyValueFile::Status::WrongType)
-        Log::Warning(kPrefix + Quoted(key) + " does not hold a " + type + "; reading the default");
+        Log::Warning(kPrefix + Quoted(key) + " is not stored as " + type + "; reading the default");
     return status == KeyValueFile::Status::Found;
 }
 

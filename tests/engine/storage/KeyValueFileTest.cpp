@@ -73,13 +73,21 @@ TEST(KeyValueFile, TextIsReadableJsonInTheOrderKeysWereFirstStored) {
     file.DeleteKey("WorldIndex");
     file.Set("WorldIndex", 3);  // deleted, so it goes last
     file.Set("IsGet", "非洲之星");
-    EXPECT_EQ(file.Keys(), (std::vector<std::string>{"Cost", "Volume", "WorldIndex", "IsGet"}));
+    file.Set("SafeBoxItems", std::vector<SaveItem>{{"非洲之星", 1, 0, false}, {}});
+    file.Set("ArmorItems", std::vector<SaveItem>{});
+    EXPECT_EQ(file.Keys(),
+              (std::vector<std::string>{"Cost", "Volume", "WorldIndex", "IsGet", "SafeBoxItems", "ArmorItems"}));
     EXPECT_EQ(file.Dump(),
               "{\n"
               "  \"Cost\": 7,\n"
               "  \"Volume\": 0.1,\n"
               "  \"WorldIndex\": 3,\n"
-              "  \"IsGet\": \"非洲之星\"\n"
+              "  \"IsGet\": \"非洲之星\",\n"
+              "  \"SafeBoxItems\": [\n"
+              "    {\"Health\":0,\"IsBuyShop\":false,\"ItemName\":\"非洲之星\",\"Quantity\":1},\n"
+              "    {\"Health\":0,\"IsBuyShop\":false,\"ItemName\":\"\",\"Quantity\":0}\n"
+              "  ],\n"
+              "  \"ArmorItems\": []\n"
               "}\n");
     EXPECT_EQ(Reparsed(file).Keys(), file.Keys());
 }
@@ -88,7 +96,9 @@ TEST(KeyValueFile, WrongTypesAreToldApart) {
     auto file = KeyValueFile::Parse(R"({
         "int": 3, "float": 2.5, "bool": true, "string": "x", "list": [{"ItemName": "a", "Quantity": 1,
         "Health": 2, "IsBuyShop": false}], "big": 2147483648, "small": -2147483649, "null": null,
-        "huge": 1e300, "badRecord": [{"ItemName": 5}], "whole": 4
+        "huge": 1e300, "badRecord": [{"ItemName": 5}], "whole": 4,
+        "overflowingRecord": [{"ItemName": "a", "Quantity": 8.9e32, "Health": 0, "IsBuyShop": false}],
+        "wideRecord": [{"ItemName": "a", "Quantity": 5000000000, "Health": 0, "IsBuyShop": false}]
     })");
     ASSERT_TRUE(file);
     int32_t i = 0;
@@ -105,7 +115,7 @@ TEST(KeyValueFile, WrongTypesAreToldApart) {
         {"int", F, F, W, W, W},       {"float", W, F, W, W, W}, {"bool", W, W, F, W, W},
         {"string", W, W, W, F, W},    {"list", W, W, W, W, F},  {"big", W, F, W, W, W},
         {"small", W, F, W, W, W},     {"null", W, W, W, W, W},  {"huge", W, W, W, W, W},
-        {"badRecord", W, W, W, W, W},
+        {"badRecord", W, W, W, W, W}, {"overflowingRecord", W, W, W, W, W}, {"wideRecord", W, W, W, W, W},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -158,5 +168,5 @@ TEST(KeyValueFile, KeepsEntriesItDoesNotUnderstand) {
     auto file = KeyValueFile::Parse(R"({"Future": {"kind": "long", "value": [1, 2]}, "Cost": 3})");
     ASSERT_TRUE(file);
     file->Set("Cost", 4);
-    EXPECT_NE(file->Dump().find(R"("kind": "long")"), std::string::npos);
+    EXPECT_NE(file->Dump().find(R"("Future": {"kind":"long","value":[1,2]})"), std::string::npos);
 }

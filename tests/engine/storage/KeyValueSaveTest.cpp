@@ -135,11 +135,11 @@ TEST_F(KeyValueSaveTest, WrongTypeReadsTheDefaultWithALogLine) {
     KeyValueSave::Save("Cost", "a lot");
     KeyValueSave::Save("Volume", 3);
     EXPECT_EQ(KeyValueSave::Load("Cost", 1000000), 1000000);
-    EXPECT_TRUE(Log::Contains("\"Cost\" does not hold a int", LogLevel::Warning));
+    EXPECT_TRUE(Log::Contains("\"Cost\" is not stored as int", LogLevel::Warning));
     EXPECT_EQ(KeyValueSave::Load("Volume", -1.0f), 3.0f) << "an integer is a float too";
     EXPECT_FALSE(KeyValueSave::Load("Volume", false));
     EXPECT_EQ(KeyValueSave::Load<std::vector<SaveItem>>("Volume", {SaveItem{"x", 1, 1, true}}).size(), 1u);
-    EXPECT_EQ(Log::Count("does not hold a"), 3);
+    EXPECT_EQ(Log::Count("is not stored as"), 3);
 }
 
 TEST_F(KeyValueSaveTest, FailedWriteIsReportedAndKeptInMemory) {

@@ -18,7 +18,7 @@ public:
     // Reads a file's text: one JSON object. Anything else (empty, truncated, not an object, nested
     // beyond any save's needs) fails with the reason in `error`.
     static std::optional<KeyValueFile> Parse(std::string_view text, std::string* error = nullptr);
-    // Two-space indented JSON, texts in UTF-8 as they are.
+    // JSON with one key per line and one list item per line, texts in UTF-8 as they are.
     std::string Dump() const;
 
     bool HasKey(std::string_view key) const;
@@ -39,7 +39,9 @@ public:
 
     // Typed reads. `out` is changed only when the key holds a value of that type. A float accepts an
     // integer literal; an int accepts only integers that fit in 32 bits; a list fails as a whole when
-    // one record does not convert.
+    // one record does not convert. A record's numbers must lie within the range of a 32-bit integer
+    // (records hold counts and durabilities): a larger one makes the list the wrong type, so that no
+    // field conversion can overflow.
     enum class Status { Found, Missing, WrongType };
     Status Get(std::string_view key, int32_t& out) const;
     Status Get(std::string_view key, float& out) const;
@@ -49,28 +51,32 @@ public:
     Status Get(std::string_view key, std::vector<R>& out) const;
 
 private:
-    const nlohmann::ordered_json* Find(std::string_view key) const;
-    void Store(std::string_view key, nlohmann::ordered_json value);
+    static bool NumbersInRange(const nlohmann::json& value);
+    const nlohmann::json* Find(std::string_view key) const;
+    void Store(std::string_view key, nlohmann::json value);
 
-    nlohmann::ordered_json root_ = nlohmann::ordered_json::object();
+    std::vector<std::pair<std::string, nlohmann::json>> entries_;  // in the order keys were first stored
 };
 
 template <class R>
 void KeyValueFile::Set(std::string_view key, const std::vector<R>& records) {
-    nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const R& record : records) list.push_back(nlohmann::ordered_json(nlohmann::json(record)));
+    nlohmann::json list = nlohmann::json::array();
+    for (const R& record : records) list.push_back(nlohmann::json(record));
     Store(key, std::move(list));
 }
 
 template <class R>
 KeyValueFile::Status KeyValueFile::Get(std::string_view key, std::vector<R>& out) const {
-    const nlohmann::ordered_json* value = Find(key);
+    const nlohmann::json* value = Find(key);
     if (!value) return Status::Missing;
     if (!value->is_array()) return Status::WrongType;
     std::vector<R> records;
     records.reserve(value->size());
     try {
-        for (const auto& element : *value) records.push_back(nlohmann::json(element).template get<R>());
+        for (const auto& element : *value) {
+            if (!NumbersInRange(element)) return Status::WrongType;
+            records.push_back(element.template get<R>());
+        }
     } catch (const std::exception&) {
         return Status::WrongType;
     }
