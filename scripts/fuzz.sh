@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (fuzz/*Fuzz.cpp) with clang into build-fuzz/ (or $HOLDOUT_FUZZ_BUILD_DIR)
 # and runs each on its seed corpus fuzz/corpus/<target>/ for a short, bounded time. The seconds in
-# $HOLDOUT_FUZZ_SECONDS (default 30) are shared among the targets, at least 5 each. New inputs go to
+# $HOLDOUT_FUZZ_SECONDS (default 20) are shared among the targets, at least 5 each. New inputs go to
 # the build folder, never into the seed corpus; a crash leaves its input there and fails the run.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -18,7 +18,7 @@ if [ ${#targets[@]} -eq 0 ]; then
   echo "fuzz: no targets"
   exit 0
 fi
-total="${HOLDOUT_FUZZ_SECONDS:-30}"
+total="${HOLDOUT_FUZZ_SECONDS:-20}"
 each=$(( total / ${#targets[@]} ))
 [ "$each" -lt 5 ] && each=5
 

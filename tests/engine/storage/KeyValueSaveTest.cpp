@@ -14,10 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+std::string Slurp(const std::string& path) { return engine::Files::Read(path, 1 << 20).bytes; }
 
 class KeyValueSaveTest : public EngineTest {
 protected:

@@ -133,11 +133,12 @@ struct WriteResult {
 // type, or a kind this codec does not write (arrays of primitives or of arrays).
 WriteResult Write(const Document& document);
 
-// What the reader accepts at most; the defaults are far above any save file and keep the memory
-// a hostile stream can claim to a few megabytes beyond its own size.
+// What the reader accepts at most. The defaults are far above any save file (40 records are a few
+// hundred values) and keep what a hostile stream can make the reader allocate to a few megabytes
+// beyond its own size.
 struct ReadLimits {
     size_t maxObjects = size_t{1} << 16;
-    size_t maxValues = size_t{1} << 20;  // members and array elements together, null runs included
+    size_t maxValues = size_t{1} << 18;  // members and array elements together, null runs included
     size_t maxMembers = 1024;            // per class
     int maxDepth = 32;                   // objects written inside other objects
 };
