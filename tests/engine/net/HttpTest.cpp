@@ -70,6 +70,8 @@ public:
         port_ = server_->bind_to_any_port("127.0.0.1");
         if (port_ <= 0) return false;
         thread_ = std::thread([this] { server_->listen_after_bind(); });
+        // stop() only reaches a server that is already listening.
+        while (!server_->is_running()) std::this_thread::yield();
         return true;
     }
     void Stop() {
