@@ -30,18 +30,18 @@ AudioClipPtr AudioClip::LoadWav(const std::string& path, std::string name) {
         if (auto slash = name.find_last_of('/'); slash != std::string::npos) name.erase(0, slash + 1);
         if (auto dot = name.rfind(".wav"); dot != std::string::npos && dot + 4 == name.size()) name.erase(dot);
     }
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &bytes)) {
+    if (!SDL_LoadWAV(path.c_str(), &format, &buffer, &bytes)) {
         Log::Error("Audio clip \"" + name + "\": " + path + ": " + SDL_GetError());
         return nullptr;
     }
     // The mixer plays mono and stereo; wider layouts are folded down to stereo.
-    const int outChannels = spec.channels > 2 ? 2 : spec.channels;
+    const int outChannels = format.channels > 2 ? 2 : format.channels;
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, Uint8(outChannels),
-                          spec.freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_F32SYS, Uint8(outChannels),
+                          format.freq) < 0) {
         Log::Error("Audio clip \"" + name + "\": " + path + ": " + SDL_GetError());
         SDL_FreeWAV(buffer);
         return nullptr;
@@ -58,7 +58,7 @@ AudioClipPtr AudioClip::LoadWav(const std::string& path, std::string name) {
     size_t outBytes = cvt.needed ? size_t(cvt.len_cvt) : size_t(bytes);
     std::vector<float> samples(outBytes / sizeof(float));
     std::memcpy(samples.data(), work.data(), samples.size() * sizeof(float));
-    return Create(std::move(name), outChannels, spec.freq, std::move(samples));
+    return Create(std::move(name), outChannels, format.freq, std::move(samples));
 }
 
 }  // namespace engine

@@ -61,6 +61,8 @@ TEST_F(ClipTest, ReadsEveryCommonSampleFormatAsFloat) {
         {"24-bit mono", Wav(1, 1, 48000, 24, Int24({0, 4194304, -8388608})), 1, 48000, 3, {0.0f, 0.5f, -1.0f}},
         {"float stereo", Wav(3, 2, 44100, 32, Bytes<float>({0.25f, -0.25f, 0.75f, -0.75f})), 2, 44100, 2,
          {0.25f, -0.25f, 0.75f, -0.75f}},
+        {"six channels, folded to stereo", Wav(1, 6, 22050, 16, Bytes<int16_t>({0, 0, 0, 0, 0, 0})), 2, 22050, 1,
+         {0.0f, 0.0f}},
     };
     for (const WavCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -82,20 +84,12 @@ TEST_F(ClipTest, BrokenFilesAreLoggedWithTheirPathAndGiveNoClip) {
         {"empty.wav", ""},
         {"text.wav", "this is not a sound"},
         {"truncated.wav", good.substr(0, 30)},
-        {"six-channels.wav", Wav(1, 6, 22050, 16, Bytes<int16_t>({0, 0, 0, 0, 0, 0}))},
     };
     for (const auto& [name, bytes] : cases) {
         SCOPED_TRACE(name);
         Log::Clear();
         std::string path = Write(name, bytes);
-        AudioClipPtr clip = AudioClip::LoadWav(path);
-        if (std::string(name) == "six-channels.wav") {
-            // Wider layouts are folded to stereo rather than refused.
-            ASSERT_NE(clip, nullptr);
-            EXPECT_EQ(clip->channels(), 2);
-            continue;
-        }
-        EXPECT_EQ(clip, nullptr);
+        EXPECT_EQ(AudioClip::LoadWav(path), nullptr);
         EXPECT_TRUE(Log::Contains(path, LogLevel::Error));
     }
     EXPECT_EQ(AudioClip::LoadWav(TempDir() + "/absent.wav"), nullptr);

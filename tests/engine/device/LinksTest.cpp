@@ -44,7 +44,10 @@ TEST_F(LinksTest, OnlyHttpAndHttpsLinksWithAHostAreOpened) {
     EXPECT_EQ(launched[0], (std::vector<std::string>{"xdg-open", "https://example.com/game?id=7&ref=camp"}));
     EXPECT_EQ(Links::opened().size(), 4u);
     // Unprintable characters are shown escaped, not written raw into the log.
-    EXPECT_TRUE(Log::Count("\\x0a--new-window") == 0);
+    Log::Clear();
+    Links::Open("https://example.com/\n--new-window");
+    EXPECT_TRUE(Log::Contains("https://example.com/\\x0a--new-window"));
+    EXPECT_FALSE(Log::Contains("\n--new-window"));
 }
 
 TEST_F(LinksTest, HeadlessRunsLogTheLinkAndLaunchNothing) {

@@ -1,6 +1,7 @@
 #pragma once
-// Mixer groups and their exposed parameters. Each group has a volume in decibels (0 unity, -80 silent,
-// +20 at most) and a parent; a source routed to a group is scaled by the group and every ancestor.
+// Mixer groups and their exposed parameters. Each group has a volume in decibels (0 leaves the sound as it
+// is, -80 silent, +20 at most) and a parent; a source routed to a group is scaled by the group and every
+// ancestor.
 // An exposed parameter is a name that stands for one group's volume ("volume" -> the master group).
 //
 //   { "type": "AudioMixer", "name": "MainMixer",
