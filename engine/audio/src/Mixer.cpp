@@ -10,6 +10,7 @@
 #include "engine/audio/Audio.hpp"
 #include "engine/audio/AudioListener.hpp"
 #include "engine/audio/AudioSource.hpp"
+#include "engine/core/ComponentList.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Loop.hpp"
 #include "engine/core/Time.hpp"
@@ -24,8 +25,8 @@ constexpr double kQueueSeconds = 0.05;    // how far ahead of the device the mix
 constexpr double kMaxStepSeconds = 0.25;  // a long stall is not made up for
 
 struct MixerState {
-    std::vector<AudioSource*> sources;
-    std::vector<AudioListener*> listeners;
+    ComponentList<AudioSource> sources;
+    ComponentList<AudioListener> listeners;
     bool installed = false;
     double carry = 0;  // fractional frames owed by the frame clock
     SDL_AudioDeviceID device = 0;
@@ -72,9 +73,9 @@ void EnsureInstalled() {
 
 void ResetState() {
     MixerState& m = M();
-    for (AudioSource* s : m.sources) s->Stop();
-    m.sources.clear();
-    m.listeners.clear();
+    m.sources.ForEach([](AudioSource* s) { s->Stop(); });
+    m.sources.Clear();
+    m.listeners.Clear();
     m.installed = false;
     m.carry = 0;
     Audio::CloseDevice();
@@ -167,20 +168,16 @@ bool RenderVoice(Voice& v, float* out, int frames, float pitch, const Gains& g, 
 
 void Mixer::AddSource(AudioSource* source) {
     EnsureInstalled();
-    auto& v = M().sources;
-    if (std::find(v.begin(), v.end(), source) == v.end()) v.push_back(source);
+    M().sources.Add(source);
 }
 
-void Mixer::RemoveSource(AudioSource* source) { std::erase(M().sources, source); }
+void Mixer::RemoveSource(AudioSource* source) { M().sources.Remove(source); }
 
-void Mixer::AddListener(AudioListener* listener) {
-    auto& v = M().listeners;
-    if (std::find(v.begin(), v.end(), listener) == v.end()) v.push_back(listener);
-}
+void Mixer::AddListener(AudioListener* listener) { M().listeners.Add(listener); }
 
-void Mixer::RemoveListener(AudioListener* listener) { std::erase(M().listeners, listener); }
+void Mixer::RemoveListener(AudioListener* listener) { M().listeners.Remove(listener); }
 
-const std::vector<AudioListener*>& Mixer::listeners() { return M().listeners; }
+std::vector<AudioListener*> Mixer::listeners() { return M().listeners.Items(); }
 
 void Mixer::Render(float* out, int frames) {
     if (out) std::fill(out, out + size_t(frames) * 2, 0.0f);
@@ -192,21 +189,21 @@ void Mixer::Render(float* out, int frames) {
     for (int done = 0; done < frames; done += kBlock) {
         const int n = std::min(kBlock, frames - done);
         float* block = out ? out + size_t(done) * 2 : nullptr;
-        for (AudioSource* s : M().sources) {
+        M().sources.ForEach([&](AudioSource* s) {
             if (s->playing_ && s->main_.clip != s->clip) s->playing_ = false;  // the clip was swapped
-            if (!s->playing_ && s->oneShots_.empty()) continue;
+            if (!s->playing_ && s->oneShots_.empty()) return;
             const Gains g = GainsOf(*s, ears);
             if (s->playing_) s->playing_ = RenderVoice(s->main_, block, n, s->pitch, g, 1.0f, s->loop);
             std::erase_if(s->oneShots_, [&](AudioSource::Voice& v) {
                 return !RenderVoice(v, block, n, s->pitch, g, v.volumeScale, false);
             });
-        }
+        });
     }
 }
 
 int Mixer::PlayingCount() {
     int n = 0;
-    for (AudioSource* s : M().sources) n += s->isPlaying();
+    M().sources.ForEach([&](AudioSource* s) { n += s->isPlaying(); });
     return n;
 }
 

@@ -14,7 +14,7 @@ public:
     static void RemoveSource(AudioSource* source);
     static void AddListener(AudioListener* listener);
     static void RemoveListener(AudioListener* listener);
-    static const std::vector<AudioListener*>& listeners();
+    static std::vector<AudioListener*> listeners();
 
     // `out` may be null: playback moves on without rendering.
     static void Render(float* out, int frames);
