@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <vector>
 
 #include "engine/assets/AssetDatabase.hpp"
 #include "engine/audio/Audio.hpp"

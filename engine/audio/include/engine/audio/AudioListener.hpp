@@ -13,7 +13,6 @@ public:
     void OnDisable() override;
 
     static AudioListener* current();
-
 };
 
 }  // namespace engine
