@@ -1,9 +1,11 @@
 #include <functional>
 
 #include "TweenFixture.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/UI.hpp"
 #include "framework/tween/AnchoredPositionTweenBehavior.hpp"
+#include "framework/tween/AudioTweenCases.hpp"
 #include "framework/tween/CameraTweenCases.hpp"
 #include "framework/tween/ColorTweenBehavior.hpp"
 #include "framework/tween/FadeTweenBehavior.hpp"
@@ -44,13 +46,14 @@ struct UiCasesTest : TweenTest {
     GameObject* canvasObject = nullptr;
 };
 
-TEST_F(UiCasesTest, FloatPropertiesTweenFromTheirStartToTheResult) {
+TEST_F(UiCasesTest, FloatPropertiesOfUiCameraAndAudioTweenFromTheirStartToTheResult) {
     GameObject* go = Box("panel", nullptr, {0, 0}, {100, 100});
     auto* image = go->AddComponent<Image>();
     auto* group = go->AddComponent<CanvasGroup>();
     auto* layout = go->AddComponent<LayoutElement>();
     auto* label = Box("label", go->transform(), {0, 0}, {100, 20})->AddComponent<Text>();
     auto* camera = GameObject::Create("camera")->AddComponent<engine::Camera>();
+    auto* music = GameObject::Create("music")->AddComponent<engine::AudioSource>();
     image->SetFillAmount(0.0f);
     layout->preferredHeight_ = 10.0f;
     label->fontSize = 10.0f;
@@ -78,6 +81,8 @@ TEST_F(UiCasesTest, FloatPropertiesTweenFromTheirStartToTheResult) {
          0.5f, 0.0f},
         {"camera size", [&] { return CameraTweenCases::DOSize(camera, 7.0f, 1.0f); },
          [&] { return camera->orthographicSize; }, 6.0f, 7.0f},
+        {"volume", [&] { return AudioTweenCases::DOVolume(music, 0.0f, 1.0f); }, [&] { return music->volume; },
+         0.5f, 0.0f},
         {"field of view", [&] { return CameraTweenCases::DOFieldOfView(camera, 40.0f, 1.0f); },
          [&] { return camera->fieldOfView; }, 50.0f, 40.0f},
     };
