@@ -28,7 +28,7 @@ void RangeSensor::OnDisable() {
 void RangeSensor::Update() {
     sinceLastPulse_ += Time::deltaTime();
     if (sinceLastPulse_ + 1e-6f < pulseInterval_) return;
-    sinceLastPulse_ = pulseInterval_ > 0 ? std::fmod(sinceLastPulse_, pulseInterval_) : 0.0f;
+    sinceLastPulse_ = 0.0f;
     Pulse();
 }
 

@@ -23,10 +23,11 @@ void Triggers::Send(Kind kind, Collider* self, Collider* other) {
     }
 }
 
-void Triggers::SendBoth(Kind kind, Collider* a, Collider* b) {
-    Ref<Collider> ra(a), rb(b);
-    Send(kind, a, b);
-    if (ra && rb) Send(kind, b, a);
+Triggers::Ending Triggers::End(const Pair& p) { return Ending{p.a->owner, p.b->owner, p.enteredA, p.enteredB}; }
+
+void Triggers::SendExits(const Ending& e) {
+    if (e.enteredA && e.a && e.b) Send(Kind::Exit, e.a.get(), e.b.get());
+    if (e.enteredB && e.a && e.b) Send(Kind::Exit, e.b.get(), e.a.get());
 }
 
 void Triggers::Update(World& world) {
@@ -42,8 +43,9 @@ void Triggers::Update(World& world) {
             if (o == t || o->owner->gameObject() == tgo) return;
             if (tbody && o->body && o->body->owner == tbody) return;
             if (!world.LayersCollide(tlayer, o->layer()) || !Overlap(t->shape, o->shape)) return;
-            Key key = t->seq < o->seq ? Key{t->seq, o->seq} : Key{o->seq, t->seq};
-            auto [it, added] = pairs_.try_emplace(key, Pair{t->seq < o->seq ? t : o, t->seq < o->seq ? o : t, stamp, false});
+            const bool tFirst = t->seq < o->seq;
+            Key key = tFirst ? Key{t->seq, o->seq} : Key{o->seq, t->seq};
+            auto [it, added] = pairs_.try_emplace(key, Pair{tFirst ? t : o, tFirst ? o : t, stamp});
             if (added)
                 fresh.push_back(key);
             else
@@ -51,54 +53,53 @@ void Triggers::Update(World& world) {
         });
     }
 
-    struct Event {
-        Kind kind;
-        Key key;
-        Ref<Collider> a, b;
-    };
-    std::vector<Event> events;
+    std::vector<Ending> ended;
     for (auto it = pairs_.begin(); it != pairs_.end();) {
         if (it->second.stamp != stamp) {
-            if (it->second.entered) events.push_back({Kind::Exit, it->first, it->second.a->owner, it->second.b->owner});
+            ended.push_back(End(it->second));
             it = pairs_.erase(it);
         } else {
             ++it;
         }
     }
-    for (const Key& k : fresh) {
-        Pair& p = pairs_.at(k);
-        events.push_back({Kind::Enter, k, p.a->owner, p.b->owner});
-    }
+    std::vector<Key> staying;
     for (auto& [k, p] : pairs_)
-        if (p.entered) events.push_back({Kind::Stay, k, p.a->owner, p.b->owner});
+        if (p.enteredA || p.enteredB) staying.push_back(k);
 
-    // Handlers may disable or destroy colliders: Forget then ends their pairs, so recheck each one.
-    for (Event& e : events) {
-        if (!e.a || !e.b) continue;
-        if (e.kind != Kind::Exit) {
-            auto it = pairs_.find(e.key);
-            if (it == pairs_.end() || it->second.a->owner != e.a.get() || it->second.b->owner != e.b.get()) continue;
-            if (e.kind == Kind::Enter) {
-                if (it->second.entered) continue;
-                it->second.entered = true;
+    for (const Ending& e : ended) SendExits(e);
+    // Handlers may disable or destroy colliders: Forget then ends their pairs, so look each one up again.
+    auto deliver = [&](const Key& k, Kind kind) {
+        for (int side = 0; side < 2; ++side) {
+            auto it = pairs_.find(k);
+            if (it == pairs_.end()) return;
+            Pair& p = it->second;
+            bool& entered = side == 0 ? p.enteredA : p.enteredB;
+            if (kind == Kind::Enter) {
+                if (entered) continue;
+                entered = true;
+            } else if (!entered) {
+                continue;
             }
+            Collider* self = side == 0 ? p.a->owner : p.b->owner;
+            Collider* other = side == 0 ? p.b->owner : p.a->owner;
+            Send(kind, self, other);
         }
-        SendBoth(e.kind, e.a.get(), e.b.get());
-    }
+    };
+    for (const Key& k : fresh) deliver(k, Kind::Enter);
+    for (const Key& k : staying) deliver(k, Kind::Stay);
 }
 
 void Triggers::Forget(ColliderState* c) {
-    std::vector<std::pair<Ref<Collider>, Ref<Collider>>> exits;
+    std::vector<Ending> ended;
     for (auto it = pairs_.begin(); it != pairs_.end();) {
         if (it->second.a == c || it->second.b == c) {
-            if (it->second.entered) exits.emplace_back(it->second.a->owner, it->second.b->owner);
+            ended.push_back(End(it->second));
             it = pairs_.erase(it);
         } else {
             ++it;
         }
     }
-    for (auto& [a, b] : exits)
-        if (a && b) SendBoth(Kind::Exit, a.get(), b.get());
+    for (const Ending& e : ended) SendExits(e);
 }
 
 }  // namespace engine::physics

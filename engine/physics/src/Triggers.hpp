@@ -8,9 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace engine {
-class Collider;
-}
+#include "engine/physics/Collider.hpp"
 
 namespace engine::physics {
 
@@ -33,10 +31,17 @@ private:
         ColliderState* a;
         ColliderState* b;
         uint64_t stamp;
-        bool entered;
+        bool enteredA = false;  // each side hears its exit only if it heard the enter
+        bool enteredB = false;
     };
+    // An ended pair, held by references: exit handlers may free other pairs' colliders.
+    struct Ending {
+        Ref<Collider> a, b;
+        bool enteredA, enteredB;
+    };
+    static Ending End(const Pair& p);
     static void Send(Kind kind, Collider* self, Collider* other);
-    static void SendBoth(Kind kind, Collider* a, Collider* b);
+    static void SendExits(const Ending& e);
     std::map<Key, Pair> pairs_;
     uint64_t stamp_ = 0;
 };

@@ -381,11 +381,13 @@ void World::RebuildBody(BodyState& b) {
     int flags = b.body->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
     if (rb->isKinematic()) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     b.body->setCollisionFlags(flags);
+    // The world files a body as moving or fixed by its mass when it is added, so set the mass first.
+    ApplyBodySettings(b);
+    const bool sleeping = rb->sleeping_ || b.body->getActivationState() == ISLAND_SLEEPING;
     dynamics_->addRigidBody(b.body.get(), 1, -1);
     b.inWorld = true;
     b.version = t->version();
-    ApplyBodySettings(b);
-    if (rb->sleeping_) b.body->forceActivationState(ISLAND_SLEEPING);
+    b.body->forceActivationState(sleeping ? ISLAND_SLEEPING : rb->isKinematic() ? DISABLE_DEACTIVATION : ACTIVE_TAG);
 }
 
 void World::ApplyBodySettings(BodyState& b) {

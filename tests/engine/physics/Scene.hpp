@@ -1,0 +1,56 @@
+#pragma once
+// Small builders for physics test scenes. Layers are the game's: Player 3, Obstacle 6, Enemy 7, Ground 8.
+#include <string>
+
+#include "EngineTest.hpp"
+#include "engine/physics/Physics.hpp"
+
+namespace physics_test {
+
+using namespace engine;
+
+constexpr int kPlayer = 3, kObstacle = 6, kEnemy = 7, kGround = 8, kRagdoll = 14;
+constexpr uint32_t kSight = 0x148;  // Player | Obstacle | Ground
+
+inline GameObject* Box(const std::string& name, Vector3 pos, Vector3 size, int layer = 0, bool trigger = false) {
+    GameObject* go = GameObject::Create(name);
+    go->SetLayer(layer);
+    go->transform()->SetPosition(pos);
+    auto* c = go->AddComponent<BoxCollider>();
+    c->SetSize(size);
+    c->SetIsTrigger(trigger);
+    return go;
+}
+
+inline GameObject* Ball(const std::string& name, Vector3 pos, float radius, int layer = 0, bool trigger = false) {
+    GameObject* go = GameObject::Create(name);
+    go->SetLayer(layer);
+    go->transform()->SetPosition(pos);
+    auto* c = go->AddComponent<SphereCollider>();
+    c->SetRadius(radius);
+    c->SetIsTrigger(trigger);
+    return go;
+}
+
+inline GameObject* Capsule(const std::string& name, Vector3 pos, float radius, float height, int layer = 0,
+                           bool trigger = false) {
+    GameObject* go = GameObject::Create(name);
+    go->SetLayer(layer);
+    go->transform()->SetPosition(pos);
+    auto* c = go->AddComponent<CapsuleCollider>();
+    c->SetRadius(radius);
+    c->SetHeight(height);
+    c->SetIsTrigger(trigger);
+    return go;
+}
+
+// One fixed step per frame, so frames and physics steps line up in the tests.
+struct PhysicsTest : EngineTest {
+    void SetUp() override {
+        EngineTest::SetUp();
+        Loop::Configure(LoopConfig{true, 0.02});
+        Time::SetFixedDeltaTime(0.02f);
+    }
+};
+
+}  // namespace physics_test
