@@ -28,11 +28,12 @@ void CastRay(const Vector3& origin, const Vector3& direction, float maxDistance,
     if (!w || !(len > 1e-12f) || !(maxDistance > 0)) return;
     w->Sync();
     const Vector3 dir = direction / len;
-    const float reach = std::min(maxDistance, kLongestRay);
-    w->ForEachOnRay(origin, origin + dir * reach, [&](ColliderState* s) {
+    const float limit = std::min(maxDistance, kLongestRay);
+    float reach = limit;
+    w->ForEachOnRay(origin, dir, reach, [&](ColliderState* s) {
         if (!Wanted(*w, s, mask, q)) return;
-        if (auto h = physics::RayTest(s->shape, origin, dir, reach))
-            onHit(RaycastHit{h->point, h->normal, h->distance, s->owner}, s->seq);
+        if (auto h = physics::RayTest(s->shape, origin, dir, limit))
+            onHit(RaycastHit{h->point, h->normal, h->distance, s->owner}, s->seq, reach);
     });
 }
 
@@ -42,10 +43,11 @@ std::optional<RaycastHit> Physics::Raycast(const Vector3& origin, const Vector3&
                                            uint32_t layerMask, QueryTriggerInteraction triggers) {
     std::optional<RaycastHit> best;
     uint64_t bestSeq = 0;
-    CastRay(origin, direction, maxDistance, layerMask, triggers, [&](const RaycastHit& h, uint64_t seq) {
+    CastRay(origin, direction, maxDistance, layerMask, triggers, [&](const RaycastHit& h, uint64_t seq, float& reach) {
         if (!best || h.distance < best->distance || (h.distance == best->distance && seq < bestSeq)) {
             best = h;
             bestSeq = seq;
+            reach = h.distance;  // nothing farther can win
         }
     });
     return best;
@@ -55,7 +57,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3
                                             uint32_t layerMask, QueryTriggerInteraction triggers) {
     std::vector<std::pair<uint64_t, RaycastHit>> hits;
     CastRay(origin, direction, maxDistance, layerMask, triggers,
-            [&](const RaycastHit& h, uint64_t seq) { hits.emplace_back(seq, h); });
+            [&](const RaycastHit& h, uint64_t seq, float&) { hits.emplace_back(seq, h); });
     std::sort(hits.begin(), hits.end(), [](auto& a, auto& b) {
         return a.second.distance != b.second.distance ? a.second.distance < b.second.distance : a.first < b.first;
     });

@@ -162,6 +162,7 @@ void World::Remove(Collider* c) {
     std::unique_ptr<ColliderState> owned = std::move(*it);
     colliders_.erase(it);
     Detach(*owned);
+    grid_.Erase(owned.get());
     c->state_ = nullptr;
     structureDirty_ = true;
     // Out of the world first, so that exit handlers no longer find it; its pairs still name it.
@@ -318,6 +319,7 @@ void World::Resolve(ColliderState& s) {
     s.object->setCollisionFlags(flags);
     dynamics_->addCollisionObject(s.object.get(), 1, -1);
     s.object->forceActivationState(ISLAND_SLEEPING);
+    ++insertsSinceOptimize_;
 }
 
 void World::UpdateCollider(ColliderState& s) {
@@ -328,6 +330,7 @@ void World::UpdateCollider(ColliderState& s) {
                          : 1;
     const Vector3 dims = ShapeDims(s.shape, axis);
     const bool reshaped = dims != s.builtDims;
+    grid_.Update(&s);
     if (reshaped) {
         s.builtDims = dims;
         // A body's compound still points at the old shape until it is rebuilt in this sync.
@@ -442,6 +445,12 @@ void World::Sync() {
     for (auto& b : bodies_)
         if (b->rebuild) RebuildBody(*b);
     retired_.clear();
+    // A burst of new colliders (a level being built) leaves the broadphase tree lopsided: rebalance it
+    // once rather than waiting for the step's gradual repair.
+    if (insertsSinceOptimize_ > 64 && insertsSinceOptimize_ * 10 > colliders_.size()) {
+        broadphase_->optimize();
+        insertsSinceOptimize_ = 0;
+    }
     syncedChanges_ = Transform::changeCount();
     structureDirty_ = false;
 }
@@ -466,11 +475,14 @@ void World::WriteBack() {
 
 void World::Step(float dt) {
     Sync();
-    if (dt > 0 && !bodies_.empty()) {
+    if (dt > 0) {
+        // Also without bodies: the step keeps the broadphase tree in shape.
         dynamics_->stepSimulation(dt, 0);
-        dynamics_->updateAabbs();
-        WriteBack();
-        Sync();
+        if (!bodies_.empty()) {
+            dynamics_->updateAabbs();
+            WriteBack();
+            Sync();
+        }
     }
     triggers_.Update(*this);
 }
@@ -493,69 +505,6 @@ void World::SetIgnore(int a, int b, bool ignore) {
     // Existing broadphase pairs were made under the old matrix.
     for (auto& body : bodies_) body->rebuild = true;
     structureDirty_ = true;
-}
-
-// ---------------------------------------------------------------- broadphase walks
-
-namespace {
-
-void Visit(const btCollisionObject* o, const Vector3& min, const Vector3& max,
-           const std::function<void(ColliderState*)>& fn) {
-    if (ColliderState* c = ColliderOf(o)) {
-        fn(c);
-    } else if (BodyState* b = BodyOf(o)) {
-        for (ColliderState* part : b->children) {
-            bool apart = false;
-            for (int i = 0; i < 3; ++i)
-                apart = apart || part->shape.aabbMin[i] > max[i] || part->shape.aabbMax[i] < min[i];
-            if (!apart) fn(part);
-        }
-    }
-}
-
-struct BoxWalk final : btBroadphaseAabbCallback {
-    Vector3 min, max;
-    const std::function<void(ColliderState*)>* fn;
-    bool process(const btBroadphaseProxy* p) override {
-        Visit(static_cast<const btCollisionObject*>(p->m_clientObject), min, max, *fn);
-        return true;
-    }
-};
-
-struct RayWalk final : btBroadphaseRayCallback {
-    Vector3 min, max;
-    const std::function<void(ColliderState*)>* fn;
-    bool process(const btBroadphaseProxy* p) override {
-        Visit(static_cast<const btCollisionObject*>(p->m_clientObject), min, max, *fn);
-        return true;
-    }
-};
-
-}  // namespace
-
-void World::ForEachCandidate(const Vector3& min, const Vector3& max, const std::function<void(ColliderState*)>& fn) {
-    BoxWalk walk;
-    walk.min = min;
-    walk.max = max;
-    walk.fn = &fn;
-    broadphase_->aabbTest(Bt(min), Bt(max), walk);
-}
-
-void World::ForEachOnRay(const Vector3& from, const Vector3& to, const std::function<void(ColliderState*)>& fn) {
-    RayWalk walk;
-    walk.min = glm::min(from, to);
-    walk.max = glm::max(from, to);
-    walk.fn = &fn;
-    btVector3 dir = Bt(to - from);
-    const btScalar len = dir.length();
-    if (len <= 0) return;
-    dir /= len;
-    for (int i = 0; i < 3; ++i) {
-        walk.m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
-        walk.m_signs[i] = walk.m_rayDirectionInverse[i] < 0;
-    }
-    walk.m_lambda_max = len;
-    broadphase_->rayTest(Bt(from), Bt(to), walk);
 }
 
 }  // namespace engine::physics

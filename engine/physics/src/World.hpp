@@ -3,12 +3,12 @@
 // dynamics world. Bullet does the broadphase and the simulation; queries and triggers use the exact
 // primitive tests of Shapes.hpp on each collider's world shape.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
 
+#include "Grid.hpp"
 #include "Shapes.hpp"
 #include "Triggers.hpp"
 #include "engine/physics/Collider.hpp"
@@ -33,6 +33,7 @@ struct ColliderState {
     std::unique_ptr<btCollisionObject> object;  // a collider of its own: static or trigger
     BodyState* body = nullptr;  // a part of this body's compound
     bool needsAttach = true;
+    GridSlot slot;
 
     int layer() const;
     bool trigger() const { return owner->isTrigger(); }
@@ -70,9 +71,17 @@ public:
     void Sync();
     void Step(float dt);
 
-    // Calls fn(ColliderState*) for each enabled collider whose broadphase box meets the given box.
-    void ForEachCandidate(const Vector3& min, const Vector3& max, const std::function<void(ColliderState*)>& fn);
-    void ForEachOnRay(const Vector3& from, const Vector3& to, const std::function<void(ColliderState*)>& fn);
+    // fn(ColliderState*) for each enabled collider that may meet the box (callers test exactly).
+    template <class F>
+    void ForEachCandidate(const Vector3& min, const Vector3& max, F&& fn) {
+        grid_.Query(min, max, fn);
+    }
+    // fn(ColliderState*) for each enabled collider that may lie on the ray within `reach`, which fn may
+    // shorten as it finds hits.
+    template <class F>
+    void ForEachOnRay(const Vector3& origin, const Vector3& unitDir, float& reach, F&& fn) {
+        grid_.Ray(origin, unitDir, reach, fn);
+    }
     bool LayersCollide(int a, int b) const { return !(ignore_[a & 31] & (1u << (b & 31))); }
     bool HitsTriggers(QueryTriggerInteraction q) const {
         return q == QueryTriggerInteraction::Collide ||
@@ -119,7 +128,9 @@ private:
     std::vector<std::unique_ptr<btCollisionShape>> retired_;  // freed once compounds stop using them
     uint32_t ignore_[32] = {};
     Triggers triggers_;
+    Grid<ColliderState> grid_;
     uint64_t nextSeq_ = 1;
+    size_t insertsSinceOptimize_ = 0;
     uint64_t syncedChanges_ = ~uint64_t(0);
     bool structureDirty_ = true;
     bool bodiesUnsorted_ = false;
