@@ -105,7 +105,9 @@ void World::Activate(const std::shared_ptr<NavMeshData>& data) {
             query_ = nullptr;
         }
     }
-    float radius = 2.0f;
+    // The crowd's neighbour grid has cells of three times this: cells larger than one agent needs make
+    // the neighbour search cheaper.
+    float radius = 1.0f;
     for (NavMeshAgent* a : agents_) radius = std::max(radius, a->radius_);
     RebuildCrowd(std::max(64, int(agents_.size()) * 2), radius);
 }
