@@ -1,5 +1,7 @@
 #include "Triggers.hpp"
 
+#include <algorithm>
+
 #include "World.hpp"
 #include "engine/core/GameObject.hpp"
 
@@ -8,7 +10,7 @@ namespace engine::physics {
 void Triggers::Send(Kind kind, Collider* self, Collider* other) {
     GameObject* go = self->gameObject();
     if (!go || go->isBeingDestroyed() || !go->activeInHierarchy()) return;
-    // Like the classic engines, disabled components hear their object's trigger contacts too.
+    // Disabled components hear their object's trigger contacts too, so that one can wake itself on contact.
     std::vector<Ref<Component>> targets;
     targets.reserve(go->components().size());
     for (auto& c : go->components()) targets.emplace_back(c.get());
@@ -66,6 +68,7 @@ void Triggers::Update(World& world) {
     for (auto& [k, p] : pairs_)
         if (p.enteredA || p.enteredB) staying.push_back(k);
 
+    std::sort(fresh.begin(), fresh.end());
     for (const Ending& e : ended) SendExits(e);
     // Handlers may disable or destroy colliders: Forget then ends their pairs, so look each one up again.
     auto deliver = [&](const Key& k, Kind kind) {

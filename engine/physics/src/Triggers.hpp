@@ -2,7 +2,6 @@
 // Trigger contacts between fixed steps: which pairs touch, and the enter, stay and exit calls that follow.
 // A pair is a trigger and any other collider of another object (and not of the same body) whose layers
 // collide. Events go to every component of each object that is active and not being destroyed.
-#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <utility>
@@ -21,8 +20,6 @@ public:
     void Update(World& world);
     // A collider leaves the world (disabled, deactivated or destroyed): its pairs end now, with exits.
     void Forget(ColliderState* c);
-    void Clear() { pairs_.clear(); }
-    size_t pairCount() const { return pairs_.size(); }
 
 private:
     enum class Kind { Enter, Stay, Exit };

@@ -102,8 +102,6 @@ public:
     void SetGravity(const Vector3& g);
     void SetIgnore(int a, int b, bool ignore);
 
-    btDiscreteDynamicsWorld* dynamics() { return dynamics_.get(); }
-
 private:
     World();
     void Resolve(ColliderState& s);

@@ -38,7 +38,7 @@ public:
     // The body this collider moves with, or null for a static collider.
     Rigidbody* attachedRigidbody() const;
     Bounds bounds() const;
-    // The shape as world-space triangles, wound so that an outward face of a box lying flat points up.
+    // The shape as world-space triangles, counter-clockwise seen from outside (for navigation builds).
     void AppendTriangles(std::vector<Vector3>& vertices, std::vector<int>& indices) const;
 
 protected:
