@@ -63,6 +63,7 @@ Vector3 Rigidbody::velocity() const {
 
 void Rigidbody::SetVelocity(const Vector3& v) {
     velocity_ = v;
+    sleeping_ = false;
     if (btRigidBody* b = Live(state_)) {
         b->setLinearVelocity(Bt(v));
         if (!isKinematic_) b->activate(true);
@@ -85,6 +86,7 @@ void Rigidbody::SetAngularVelocity(const Vector3& w) {
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
     btRigidBody* b = Live(state_);
     if (!b || isKinematic_) return;
+    sleeping_ = false;
     b->activate(true);
     switch (mode) {
         case ForceMode::Force: b->applyCentralForce(Bt(force)); break;

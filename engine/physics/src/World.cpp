@@ -282,8 +282,21 @@ WorldShape World::ComputeShape(const Collider& c) {
     return s;
 }
 
+void World::WakeAround(const ColliderState& s, const WorldShape& where) {
+    if (s.trigger()) return;
+    const btVector3 lo = Bt(where.aabbMin) - btVector3(0.1f, 0.1f, 0.1f);
+    const btVector3 hi = Bt(where.aabbMax) + btVector3(0.1f, 0.1f, 0.1f);
+    for (auto& b : bodies_) {
+        if (!b->inWorld || b->owner->isKinematic() || b->body->isActive()) continue;
+        const btBroadphaseProxy* p = b->body->getBroadphaseHandle();
+        if (p && TestAabbAgainstAabb2(lo, hi, p->m_aabbMin, p->m_aabbMax)) b->body->activate(true);
+    }
+}
+
 void World::Detach(ColliderState& s) {
     if (s.object) {
+        // Whatever rested on it must notice it is gone.
+        WakeAround(s, s.shape);
         dynamics_->removeCollisionObject(s.object.get());
         s.object.reset();
     }
@@ -323,6 +336,7 @@ void World::Resolve(ColliderState& s) {
 }
 
 void World::UpdateCollider(ColliderState& s) {
+    const WorldShape before = s.shape;
     s.shape = ComputeShape(*s.owner);
     s.version = s.owner->transform()->version();
     const int axis = s.owner->kind_ == Collider::Kind::Capsule
@@ -338,6 +352,8 @@ void World::UpdateCollider(ColliderState& s) {
         s.btShape = MakeBtShape(s.shape, dims);
     }
     if (s.object) {
+        WakeAround(s, before);
+        WakeAround(s, s.shape);
         if (reshaped) s.object->setCollisionShape(s.btShape.get());
         s.object->setWorldTransform(Pose(s.shape.center, s.shape.rotation));
         dynamics_->updateSingleAabb(s.object.get());
@@ -370,6 +386,8 @@ void World::RebuildBody(BodyState& b) {
     if (!b.body) {
         btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, shape);
         b.body = std::make_unique<btRigidBody>(info);
+        // Slow but moving bodies keep going: sleep only below 0.15 m/s and 0.15 rad/s.
+        b.body->setSleepingThresholds(0.15f, 0.15f);
         b.body->setUserPointer(&b);
         b.body->setUserIndex(kProxyBody);
         b.body->setLinearVelocity(Bt(rb->velocity_));
@@ -386,11 +404,13 @@ void World::RebuildBody(BodyState& b) {
     b.body->setCollisionFlags(flags);
     // The world files a body as moving or fixed by its mass when it is added, so set the mass first.
     ApplyBodySettings(b);
-    const bool sleeping = rb->sleeping_ || b.body->getActivationState() == ISLAND_SLEEPING;
+    // A body whose parts changed wakes, unless it was put to sleep on purpose.
+    const bool sleeping = rb->sleeping_;
     dynamics_->addRigidBody(b.body.get(), 1, -1);
     b.inWorld = true;
     b.version = t->version();
     b.body->forceActivationState(sleeping ? ISLAND_SLEEPING : rb->isKinematic() ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+    if (!sleeping && !rb->isKinematic()) b.body->activate(true);  // and restart its count towards sleep
 }
 
 void World::ApplyBodySettings(BodyState& b) {

@@ -106,6 +106,8 @@ private:
     World();
     void Resolve(ColliderState& s);
     void Detach(ColliderState& s);
+    // Wakes the sleeping bodies near a static collider that moves or goes.
+    void WakeAround(const ColliderState& s, const WorldShape& where);
     void UpdateCollider(ColliderState& s);
     void RebuildBody(BodyState& b);
     void ApplyBodySettings(BodyState& b);

@@ -57,6 +57,27 @@ TEST_F(Bodies, BodiesAndCollidersBuiltInAnyOrderMakeOneBody) {
     }
 }
 
+TEST_F(Bodies, CollidersReparentedUnderABodyBecomePartOfIt) {
+    Rigidbody* rb = Crate({0, 5, 0});
+    rb->SetUseGravity(false);
+    // The collider sits on a grandchild: re-parenting its parent must reach it too.
+    GameObject* holder = GameObject::Create("holder");
+    GameObject* leg = Box("leg", {0, 3.5f, 0}, {1, 2, 1});
+    leg->transform()->SetParent(holder->transform());
+    holder->transform()->SetParent(rb->transform());
+    rb->SetUseGravity(true);
+    Loop::RunFrames(150);
+    // The body stands on its leg: leg bottom on the floor, body centre 2.5 above it.
+    EXPECT_NEAR(rb->transform()->position().y, 2.5f, 0.05f);
+
+    // Asleep by now; taking the leg away wakes it and it drops to the floor.
+    holder->transform()->SetParent(nullptr);
+    EXPECT_EQ(leg->GetComponent<Collider>()->attachedRigidbody(), nullptr);
+    holder->transform()->SetPosition({10, 0, 0});
+    Loop::RunFrames(100);
+    EXPECT_NEAR(rb->transform()->position().y, 0.5f, 0.05f);
+}
+
 TEST_F(Bodies, WithoutGravityAVelocityCarriesTheBodyAlong) {
     Rigidbody* rb = Crate({0, 5, 0}, 1, false);
     rb->SetVelocity({2, 0, 0});
