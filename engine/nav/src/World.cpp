@@ -8,12 +8,11 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Loop.hpp"
+#include "engine/core/Subsystem.hpp"
 #include "engine/core/Time.hpp"
 
 namespace engine::nav {
 namespace {
-
-World* g_world = nullptr;
 
 // How far from the mesh an agent, a destination or a path end may be and still be put on it.
 const Vector3 kPlaceExtents{2.0f, 3.0f, 2.0f};
@@ -52,29 +51,20 @@ void World::PollJobs() {
 // ---------------------------------------------------------------- life of the world
 
 World& World::Get() {
-    if (!g_world) {
-        static bool hooked = false;
-        if (!hooked) {
-            hooked = true;
-            Loop::AddResetHook([] {
-                World* w = g_world;
-                g_world = nullptr;
-                delete w;
-            });
-        }
-        g_world = new World();
+    return SubsystemState<World>::Get([] {
+        std::unique_ptr<World> w(new World());
         // Finished builds land before anything of the frame runs; agents move after Update.
-        g_world->pollSystem_ = Loop::AddSystem(LoopPhase::Input, "navigation builds", [] {
-            if (g_world) g_world->PollJobs();
+        w->pollSystem_ = Loop::AddSystem(LoopPhase::Input, "navigation builds", [] {
+            if (World* world = Existing()) world->PollJobs();
         }, 100);
-        g_world->crowdSystem_ = Loop::AddSystem(LoopPhase::AfterUpdate, "navigation agents", [] {
-            if (g_world) g_world->Update(Time::deltaTime());
+        w->crowdSystem_ = Loop::AddSystem(LoopPhase::AfterUpdate, "navigation agents", [] {
+            if (World* world = Existing()) world->Update(Time::deltaTime());
         });
-    }
-    return *g_world;
+        return w;
+    });
 }
 
-World* World::Existing() { return g_world; }
+World* World::Existing() { return SubsystemState<World>::Existing(); }
 
 World::World() {
     filter_.setIncludeFlags(0xffff);

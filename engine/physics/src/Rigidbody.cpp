@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "Convert.hpp"
 #include "World.hpp"
 
 namespace engine {
 namespace {
 
-btVector3 Bt(const Vector3& v) { return {v.x, v.y, v.z}; }
-Vector3 Gl(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+using physics::Bt;
+using physics::Gl;
 
 // The live Bullet body, built first if the world has not caught up with a new body yet.
 btRigidBody* Live(physics::BodyState* s) {
@@ -139,8 +140,7 @@ Quaternion Rigidbody::rotation() const {
     if (state_) physics::World::Get().Sync();
     btRigidBody* b = Live(state_);
     if (!b) return transform()->rotation();
-    btQuaternion q = b->getWorldTransform().getRotation();
-    return Quaternion(q.w(), q.x(), q.y(), q.z());
+    return Gl(b->getWorldTransform().getRotation());
 }
 
 }  // namespace engine

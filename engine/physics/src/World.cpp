@@ -3,21 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Convert.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Loop.hpp"
+#include "engine/core/Subsystem.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/RangeSensor.hpp"
 
 namespace engine::physics {
 namespace {
-
-World* g_world = nullptr;
-
-btVector3 Bt(const Vector3& v) { return {v.x, v.y, v.z}; }
-Vector3 Gl(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-btQuaternion Bt(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
-Quaternion Gl(const btQuaternion& q) { return Quaternion(q.w(), q.x(), q.y(), q.z()); }
-btTransform Pose(const Vector3& p, const Quaternion& q) { return btTransform(Bt(q), Bt(p)); }
 
 BodyState* BodyOf(const btCollisionObject* o) {
     return o->getUserIndex() == kProxyBody ? static_cast<BodyState*>(o->getUserPointer()) : nullptr;
@@ -94,25 +88,16 @@ int ColliderState::layer() const { return owner->gameObject()->layer(); }
 // ---------------------------------------------------------------- life of the world
 
 World& World::Get() {
-    if (!g_world) {
-        static bool hooked = false;
-        if (!hooked) {
-            hooked = true;
-            Loop::AddResetHook([] {
-                World* w = g_world;
-                g_world = nullptr;
-                delete w;
-            });
-        }
-        g_world = new World();
-        g_world->systemId_ = Loop::AddSystem(LoopPhase::PhysicsStep, "physics", [] {
-            if (g_world) g_world->Step(Time::fixedDeltaTime());
+    return SubsystemState<World>::Get([] {
+        std::unique_ptr<World> w(new World());
+        w->systemId_ = Loop::AddSystem(LoopPhase::PhysicsStep, "physics", [] {
+            if (World* world = Existing()) world->Step(Time::fixedDeltaTime());
         });
-    }
-    return *g_world;
+        return w;
+    });
 }
 
-World* World::Existing() { return g_world; }
+World* World::Existing() { return SubsystemState<World>::Existing(); }
 
 World::World() {
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
