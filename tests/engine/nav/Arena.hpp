@@ -1,5 +1,7 @@
 #pragma once
 // A 40 x 40 m floor split by a 30 m wall along z = 0, with a 5 m gap at each end, built from colliders.
+#include <thread>
+
 #include "EngineTest.hpp"
 #include "engine/nav/NavMesh.hpp"
 #include "engine/nav/NavMeshAgent.hpp"
@@ -35,6 +37,15 @@ struct Arena : EngineTest {
         surface->layerMask = 1u << kGround | 1u << kObstacle;
         surface->settings.voxelSize = 0.2f;
         surface->settings.minRegionArea = 2.0f;
+    }
+
+    // Runs frames until `done`, letting the build thread have the processor between them.
+    template <class Done>
+    static void FramesUntil(Done&& done) {
+        Loop::RunUntil([&] {
+            std::this_thread::yield();
+            return done();
+        }, 5'000'000);
     }
 
     NavMeshAgent* Walker(Vector3 at) {

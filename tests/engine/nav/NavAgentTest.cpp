@@ -127,7 +127,7 @@ TEST_F(Agents, AgentsWaitingForAMeshArePlacedWhenItArrives) {
     NavMeshAgent* a = Walker({0, 0.3f, -10});
     EXPECT_FALSE(a->isOnNavMesh());
     auto op = surface->UpdateNavMesh();
-    Loop::RunUntil([&] { return op->isDone(); }, 100000);
+    FramesUntil([&] { return op->isDone(); });
     EXPECT_TRUE(a->isOnNavMesh());
     EXPECT_NEAR(a->transform()->position().y, 0, 0.25f) << "snapped onto the mesh";
 }

@@ -99,7 +99,7 @@ TEST_F(Arena, AnAsyncBuildDropsASecondRequestAndLandsWhenPolled) {
     // Taken after the request: not part of this build.
     Block("late", level->transform(), {0, 1.5f, 8}, {38, 3, 1}, kObstacle);
     EXPECT_EQ(surface->UpdateNavMesh(), op) << "the second request is dropped";
-    Loop::RunUntil([&] { return op->isDone(); }, 100000);
+    FramesUntil([&] { return op->isDone(); });
     ASSERT_TRUE(op->isDone());
     EXPECT_FALSE(surface->isBuilding());
     ASSERT_TRUE(NavMesh::active());
@@ -110,13 +110,13 @@ TEST_F(Arena, AnAsyncBuildDropsASecondRequestAndLandsWhenPolled) {
     // A new request now starts a new build, which does see the late wall.
     auto again = surface->UpdateNavMesh();
     EXPECT_NE(again, op);
-    Loop::RunUntil([&] { return again->isDone(); }, 100000);
+    FramesUntil([&] { return again->isDone(); });
     EXPECT_NE(NavMesh::CalculatePath({0, 0, -10}, {0, 0, 10}).status, NavMeshPathStatus::Complete);
 }
 
 TEST_F(Arena, TheFrameLoopLandsABuildNobodyPolls) {
     auto op = surface->UpdateNavMesh();
-    Loop::RunUntil([&] { return NavMesh::active() != nullptr; }, 100000);
+    FramesUntil([&] { return NavMesh::active() != nullptr; });
     EXPECT_TRUE(NavMesh::active());
     EXPECT_TRUE(op->isDone());
 }
@@ -124,7 +124,7 @@ TEST_F(Arena, TheFrameLoopLandsABuildNobodyPolls) {
 TEST_F(Arena, ASurfaceDestroyedWhileBuildingLeavesNoMesh) {
     auto op = surface->UpdateNavMesh();
     DestroyImmediate(level);
-    Loop::RunUntil([&] { return op->isDone(); }, 100000);
+    FramesUntil([&] { return op->isDone(); });
     EXPECT_TRUE(op->isDone());
     EXPECT_EQ(NavMesh::active(), nullptr);
 }
