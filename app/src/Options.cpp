@@ -23,6 +23,7 @@ const char* Usage() {
            "  --seed N            seed of the random numbers\n"
            "  --log-file F        append the log to F\n"
            "  --report F          write a JSON summary of the run to F at exit\n"
+           "  --script F          replay the timed input events of the JSON file F\n"
            "  --verbose           echo the log to stderr\n"
            "  --help              this text\n";
 }
@@ -58,6 +59,8 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
             if (!value(out.contentDir) || out.contentDir.empty()) return "--content-dir needs a folder";
         } else if (a == "--log-file") {
             if (!value(out.logFile) || out.logFile.empty()) return "--log-file needs a file";
+        } else if (a == "--script") {
+            if (!value(out.scriptFile) || out.scriptFile.empty()) return "--script needs a file";
         } else if (a == "--report") {
             if (!value(out.reportFile) || out.reportFile.empty()) return "--report needs a file";
         } else {

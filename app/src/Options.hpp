@@ -13,6 +13,7 @@ struct Options {
     std::optional<unsigned> seed;
     std::string logFile;
     std::string reportFile;
+    std::string scriptFile;
     bool verbose = false;
 };
 

@@ -10,6 +10,8 @@
 #include "content/Game.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Report.hpp"
+#include "engine/input/InputScript.hpp"
+#include "engine/ui/RectTransformUtility.hpp"
 
 namespace {
 
@@ -54,6 +56,12 @@ int main(int argc, char** argv) {
     engine::Loop::Configure(engine::LoopConfig{true, 1.0 / 60.0});
 
     content::Install(engine::Application::contentPath());
+    engine::ui::RectTransformUtility::InstallScriptTargets();
+    if (!opt.scriptFile.empty() && !engine::InputScript::LoadFile(opt.scriptFile)) {
+        std::fprintf(stderr, "holdout: cannot use script %s (see the log)\n", opt.scriptFile.c_str());
+        engine::Loop::Reset();
+        return 1;
+    }
     engine::SceneManager::LoadScene(0);
 
     if (opt.frames)

@@ -216,11 +216,12 @@ void Loop::AddResetHook(std::function<void()> hook) { L().resetHooks.push_back(s
 
 void Loop::Reset() {
     LoopState& l = L();
-    // Module hooks first: they may still need the objects they own.
-    for (auto& hook : l.resetHooks) hook();
+    // Objects go first, while the subsystems their OnDisable/OnDestroy talk to are still whole; then the
+    // subsystems' own state.
     World::Reset();
     Routines::Reset();
     l.systems.clear();
+    for (auto& hook : l.resetHooks) hook();
     l.realClock = nullptr;
     l.pacer = nullptr;
     l.lastReal = -1;

@@ -1,0 +1,49 @@
+#include "engine/fx/FogOfWar.hpp"
+
+#include "FxSystem.hpp"
+#include "engine/core/Transform.hpp"
+
+namespace engine {
+namespace {
+
+bool Reaches(const FogRevealer* r, const Vector3& point) {
+    const Vector3 p = r->transform()->position();
+    const float dx = p.x - point.x, dz = p.z - point.z;
+    return dx * dx + dz * dz <= r->radius * r->radius;
+}
+
+}  // namespace
+
+void FogRevealer::OnEnable() { fx::S().revealers.Add(this); }
+void FogRevealer::OnDisable() { fx::S().revealers.Remove(this); }
+
+void FogHider::OnEnable() {
+    known_ = false;
+    fx::NeedFramePass();
+    fx::S().hiders.Add(this);
+}
+void FogHider::OnDisable() { fx::S().hiders.Remove(this); }
+
+bool FogOfWar::IsRevealed(const Vector3& point) {
+    for (FogRevealer* r : fx::S().revealers.Items())
+        if (Reaches(r, point)) return true;
+    return false;
+}
+
+std::vector<FogRevealer*> FogOfWar::Revealers() { return fx::S().revealers.Items(); }
+
+void FogOfWar::Refresh() {
+    fx::S().hiders.ForEach([](FogHider* h) {
+        if (!h->isActiveAndEnabled()) return;  // switched off by another hider's handler this pass
+        const bool now = IsRevealed(h->transform()->position());
+        if (h->known_ && h->revealed_ == now) return;
+        h->known_ = true;
+        h->revealed_ = now;
+        if (now)
+            h->OnReveal();
+        else
+            h->OnHide();
+    });
+}
+
+}  // namespace engine

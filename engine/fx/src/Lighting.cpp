@@ -1,0 +1,36 @@
+#include "FxSystem.hpp"
+#include "engine/core/Transform.hpp"
+
+namespace engine {
+
+void Light::OnEnable() { fx::S().lights.Add(this); }
+void Light::OnDisable() { fx::S().lights.Remove(this); }
+std::vector<Light*> Light::Active() { return fx::S().lights.Items(); }
+
+void SkyController::OnEnable() { UpdateSkyProperties(); }
+
+void SkyController::UpdateSkyProperties() {
+    Lighting::SetSky(look);
+    if (Light* l = sun.get()) {
+        l->color = look.sunColor;
+        l->intensity = look.sunIntensity;
+        l->transform()->SetEulerAngles(look.sunEulerAngles);
+    }
+}
+
+const SkyLook& Lighting::sky() { return fx::S().sky; }
+void Lighting::SetSky(const SkyLook& look) { fx::S().sky = look; }
+Color Lighting::ambientColor() { return fx::S().ambient; }
+int Lighting::refreshCount() { return fx::S().refreshes; }
+
+void Lighting::RefreshEnvironment() {
+    fx::State& s = fx::S();
+    // What a small probe of the gradient sees: the horizon counts twice, as it fills half the view.
+    const SkyLook& k = s.sky;
+    Color c = (k.top * 0.25f + k.horizon * 0.5f + k.ground * 0.25f) * k.ambientIntensity;
+    c.a = 1.0f;
+    s.ambient = c;
+    ++s.refreshes;
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+// A sprite: a rectangle of a texture with nine-slice borders. Sprites without art (no texture) are drawn
+// as tinted shapes with their name as a label. An optional alpha mask (row by row from the bottom, one
+// byte a pixel over the sprite's rect) serves alpha hit tests.
+// Asset fields: "texture", "rect" [x, y, w, h] (pixels), "border" [left, bottom, right, top],
+// "pivot" [x, y], "pixelsPerUnit", "color".
+// A sprite sheet lists sprites for inline text sprites: "sprites": ["coin", "advert", ...].
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Asset.hpp"
+#include "engine/core/Math.hpp"
+
+namespace engine::ui {
+
+class Sprite : public Asset {
+public:
+    void Read(AssetReader& reader) override;
+
+    std::string texture;
+    Rect rect{0, 0, 100, 100};
+    Vector4 border{0.0f};  // left, bottom, right, top in pixels
+    Vector2 pivot{0.5f};
+    float pixelsPerUnit = 100.0f;
+    Color color = Color::white();  // the stand-in colour while there is no art
+    Vector4 uv{0, 0, 1, 1};        // outer UVs: xMin, yMin, xMax, yMax
+
+    int alphaWidth = 0, alphaHeight = 0;
+    std::vector<uint8_t> alpha;
+
+    bool hasBorder() const { return border.x > 0 || border.y > 0 || border.z > 0 || border.w > 0; }
+    // Alpha at a point given as fractions of the sprite's rect; 1 without a mask.
+    float AlphaAt(Vector2 normalized) const;
+    // A sprite made in code (tests, stand-ins).
+    static Sprite* Create(const std::string& name, Vector2 size, Vector4 border = Vector4(0.0f));
+};
+
+class SpriteSheet : public Asset {
+public:
+    void Read(AssetReader& reader) override;
+    std::vector<AssetRef<Sprite>> sprites;
+    Sprite* At(int index) const;
+    Sprite* Named(const std::string& name) const;
+    int IndexOf(const std::string& name) const;  // -1 when absent
+};
+
+// Registers the "Sprite" and "SpriteSheet" asset types.
+void RegisterSpriteAssets();
+
+}  // namespace engine::ui

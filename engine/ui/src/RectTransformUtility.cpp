@@ -1,0 +1,80 @@
+#include "engine/ui/RectTransformUtility.hpp"
+
+#include <cmath>
+
+#include "engine/core/Scene.hpp"
+#include "engine/input/InputScript.hpp"
+#include "engine/ui/Canvas.hpp"
+
+namespace engine::ui {
+
+bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform* rect, Vector2 screen,
+                                                               const Camera* cam, Vector3& world) {
+    if (!rect) return false;
+    Vector3 n = rect->forward();
+    Vector3 o, d;
+    if (cam) {
+        Ray r = cam->ScreenPointToRay(screen);
+        o = r.origin;
+        d = r.direction;
+    } else {
+        o = Vector3(screen, rect->position().z - 1000.0f);
+        d = Vector3(0, 0, 1);
+    }
+    float den = glm::dot(n, d);
+    if (std::fabs(den) < 1e-6f) return false;
+    float t = glm::dot(rect->position() - o, n) / den;
+    if (cam && t < 0) return false;
+    world = o + d * t;
+    return true;
+}
+
+bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screen,
+                                                               const Camera* cam, Vector2& local) {
+    Vector3 w;
+    if (!ScreenPointToWorldPointInRectangle(rect, screen, cam, w)) return false;
+    local = Vector2(rect->InverseTransformPoint(w));
+    return true;
+}
+
+bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screen, const Camera* cam) {
+    Vector2 local;
+    return ScreenPointToLocalPointInRectangle(rect, screen, cam, local) && rect->rect().Contains(local);
+}
+
+Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* cam, const Vector3& world) {
+    if (!cam) return Vector2(world);
+    return Vector2(cam->WorldToScreenPoint(world));
+}
+
+std::optional<Vector2> RectTransformUtility::ScreenCenterOf(const GameObject* go) {
+    if (!go || !go->activeInHierarchy()) return std::nullopt;
+    const RectTransform* rt = RectOf(go);
+    Vector3 world = go->transform()->position();
+    if (rt) world = rt->TransformPoint(Vector3(rt->rect().center(), 0.0f));
+    Canvas* c = CanvasOf(go->transform());
+    const Camera* cam = c ? c->eventCamera() : Camera::main();
+    if (!c && !cam) return std::nullopt;
+    return WorldToScreenPoint(cam, world);
+}
+
+GameObject* RectTransformUtility::FindByPath(const std::string& path) {
+    std::string_view p = path;
+    while (p.starts_with('/')) p.remove_prefix(1);
+    size_t slash = p.find('/');
+    std::string_view rootName = p.substr(0, slash);
+    std::string_view rest = slash == std::string_view::npos ? std::string_view() : p.substr(slash + 1);
+    for (Scene* s : SceneManager::LoadedScenes())
+        for (GameObject* root : s->GetRootGameObjects()) {
+            if (root->name() != rootName) continue;
+            Transform* t = rest.empty() ? root->transform() : root->transform()->Find(rest);
+            if (t && t->gameObject()->activeInHierarchy()) return t->gameObject();
+        }
+    return nullptr;
+}
+
+void RectTransformUtility::InstallScriptTargets() {
+    InputScript::SetTargetResolver([](const std::string& path) { return ScreenCenterOf(FindByPath(path)); });
+}
+
+}  // namespace engine::ui

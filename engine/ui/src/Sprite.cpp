@@ -1,0 +1,69 @@
+#include "engine/ui/Sprite.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "engine/assets/AssetDatabase.hpp"
+#include "engine/assets/AssetReader.hpp"
+
+namespace engine::ui {
+
+void Sprite::Read(AssetReader& r) {
+    r.Field("texture", texture);
+    std::vector<float> v;
+    if (r.Field("rect", v)) {
+        if (v.size() == 4)
+            rect = Rect{v[0], v[1], std::max(0.0f, v[2]), std::max(0.0f, v[3])};
+        else
+            r.Error("rect", "expected [x, y, width, height]");
+    }
+    if (r.Field("border", v)) {
+        if (v.size() == 4)
+            border = glm::max(Vector4(v[0], v[1], v[2], v[3]), Vector4(0.0f));
+        else
+            r.Error("border", "expected [left, bottom, right, top]");
+    }
+    r.Field("pivot", pivot);
+    if (r.Field("pixelsPerUnit", pixelsPerUnit) && !(pixelsPerUnit > 0)) {
+        r.Error("pixelsPerUnit", "must be above 0");
+        pixelsPerUnit = 100.0f;
+    }
+    r.Field("color", color);
+}
+
+float Sprite::AlphaAt(Vector2 n) const {
+    if (alphaWidth <= 0 || alphaHeight <= 0 || alpha.size() < size_t(alphaWidth) * size_t(alphaHeight)) return 1.0f;
+    int x = std::clamp(int(std::floor(n.x * float(alphaWidth))), 0, alphaWidth - 1);
+    int y = std::clamp(int(std::floor(n.y * float(alphaHeight))), 0, alphaHeight - 1);
+    return float(alpha[size_t(y) * size_t(alphaWidth) + size_t(x)]) / 255.0f;
+}
+
+Sprite* Sprite::Create(const std::string& name, Vector2 size, Vector4 border) {
+    auto s = std::make_unique<Sprite>();
+    s->SetIdentity("Sprite", name);
+    s->rect = Rect{0, 0, size.x, size.y};
+    s->border = border;
+    return static_cast<Sprite*>(AssetDatabase::Add(std::move(s)));
+}
+
+void SpriteSheet::Read(AssetReader& r) { r.Refs("sprites", sprites); }
+
+Sprite* SpriteSheet::At(int index) const {
+    return index >= 0 && size_t(index) < sprites.size() ? sprites[size_t(index)].get() : nullptr;
+}
+
+int SpriteSheet::IndexOf(const std::string& name) const {
+    for (size_t i = 0; i < sprites.size(); ++i)
+        if (sprites[i].name() == name) return int(i);
+    return -1;
+}
+
+Sprite* SpriteSheet::Named(const std::string& name) const { return At(IndexOf(name)); }
+
+void RegisterSpriteAssets() {
+    if (!AssetDatabase::IsTypeRegistered("Sprite")) AssetDatabase::RegisterType<Sprite>("Sprite");
+    if (!AssetDatabase::IsTypeRegistered("SpriteSheet")) AssetDatabase::RegisterType<SpriteSheet>("SpriteSheet");
+}
+
+}  // namespace engine::ui
