@@ -56,6 +56,9 @@ TEST_F(Arena, LayerMasksChooseWhatTheRaySees) {
         EXPECT_EQ(hit ? hit->gameObject() : nullptr, want) << c.what;
     }
     EXPECT_FALSE(Physics::Raycast({0, 1, 0.6f}, {0, 0, 1}, 4.0f, 1u << kObstacle)) << "wall beyond max distance";
+    auto byRay = Physics::Raycast(Ray({0, 1, 0.6f}, {0, 0, 3}), 100, kSight);
+    ASSERT_TRUE(byRay);
+    EXPECT_EQ(byRay->gameObject(), wall);
 }
 
 TEST_F(Arena, TheTriggerOptionDecidesWhetherTriggersAreHit) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Math.hpp"
+#include "engine/core/Ray.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Rigidbody.hpp"
 
@@ -46,6 +47,16 @@ public:
                                               float maxDistance = Infinity,
                                               uint32_t layerMask = DefaultRaycastLayers,
                                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = Infinity,
+                                             uint32_t layerMask = DefaultRaycastLayers,
+                                             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) {
+        return Raycast(ray.origin, ray.direction, maxDistance, layerMask, triggers);
+    }
+    static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Infinity,
+                                              uint32_t layerMask = DefaultRaycastLayers,
+                                              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) {
+        return RaycastAll(ray.origin, ray.direction, maxDistance, layerMask, triggers);
+    }
     // Every collider touching or inside the sphere, in the order the colliders were enabled.
     static std::vector<Collider*> OverlapSphere(const Vector3& center, float radius,
                                                 uint32_t layerMask = AllLayers,
