@@ -12,6 +12,7 @@
 #include "framework/tween/GraphicTweenCases.hpp"
 #include "framework/tween/ImageTweenCases.hpp"
 #include "framework/tween/RectTransformTweenCases.hpp"
+#include "framework/tween/SpriteRendererTweenCases.hpp"
 #include "framework/tween/TextTweenCases.hpp"
 #include "framework/tween/TweenExtensions.hpp"
 #include "framework/tween/UITweenCases.hpp"
@@ -106,6 +107,22 @@ TEST_F(UiCasesTest, ColoursTweenPerChannel) {
     Step(0.5f);
     EXPECT_EQ(image->color, Color(0.5f, 0.25f, 0, 1));
     EXPECT_EQ(label->color, Color(0.5f, 0.5f, 0.5f, 0.5f));
+}
+
+// A world sprite: any component with a colour.
+struct Decal : engine::Component {
+    Color color = Color::white();
+};
+
+TEST_F(UiCasesTest, WorldSpritesTweenTheirColourOrAlpha) {
+    auto* decal = GameObject::Create("blood")->AddComponent<Decal>();
+    SpriteRendererTweenCases::DOColor(decal, Color(1, 0, 0, 1), 1.0f);
+    Step(0.5f);
+    EXPECT_EQ(decal->color, Color(1, 0.5f, 0.5f, 1));
+    Step(0.5f);
+    SpriteRendererTweenCases::DOFade(decal, 0.0f, 1.0f);
+    Step(0.25f);
+    EXPECT_EQ(decal->color, Color(1, 0, 0, 0.75f));
 }
 
 TEST_F(UiCasesTest, RectanglesMoveResizeArcAndShake) {
