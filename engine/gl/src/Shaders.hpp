@@ -4,8 +4,9 @@
 namespace engine::gl::detail::shaders {
 
 // Lit meshes: one sun, up to eight point lights, the ambient colour, emission, and the fog of war's
-// uncovered circles. With uOutline above 0 the mesh is pushed out along its normals by that many pixels
-// and drawn in the outline colour (its back faces only, behind the mesh itself).
+// uncovered circles. With uOutline above 0 the mesh is pushed out by that many pixels, away from its
+// middle (so hard edges do not split the rim), and drawn in the outline colour (its back faces only,
+// behind the mesh itself).
 inline const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -15,6 +16,7 @@ uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
 uniform float uOutline;
 uniform vec2 uViewport;
+uniform vec3 uMeshCenter;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
@@ -25,7 +27,9 @@ void main() {
     vColor = aColor;
     vec4 clip = uViewProj * world;
     if (uOutline > 0.0) {
-        vec2 n = (uViewProj * vec4(vNormal, 0.0)).xy;
+        vec3 away = aPos - uMeshCenter;
+        if (dot(away, away) < 1e-10) away = aNormal;
+        vec2 n = (uViewProj * vec4(mat3(uModel) * away, 0.0)).xy;
         if (dot(n, n) > 1e-12) clip.xy += normalize(n) * uOutline * 2.0 / uViewport * clip.w;
     }
     gl_Position = clip;

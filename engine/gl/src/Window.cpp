@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <string>
+
 #include "engine/core/Application.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Loop.hpp"
@@ -43,12 +46,20 @@ void InstallPump() {
     if (!w.system) w.system = Loop::AddSystem(LoopPhase::Input, "window events", [] { Window::PollEvents(); }, -100);
 }
 
+// SDL falls back to drivers that draw into memory when no display answers; they serve hidden windows
+// (screenshots) but show the player nothing.
+bool ShowsOnAScreen() {
+    const char* d = SDL_GetCurrentVideoDriver();
+    std::string name = d ? d : "";
+    return !name.empty() && name != "offscreen" && name != "dummy" && name != "evdev";
+}
+
 }  // namespace
 
 bool Window::DisplayAvailable() {
-    if (W().window) return true;
+    if (W().window) return !W().hidden || ShowsOnAScreen();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    bool ok = SDL_GetNumVideoDisplays() > 0;
+    bool ok = ShowsOnAScreen() && SDL_GetNumVideoDisplays() > 0;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return ok;
 }
@@ -58,6 +69,12 @@ bool Window::Open(const WindowOptions& o) {
     if (w.window) return true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
         Log::Error(std::string("Window: no display: ") + SDL_GetError());
+        return false;
+    }
+    if (!o.hidden && !ShowsOnAScreen()) {
+        Log::Error(std::string("Window: no display to show a window on (video driver ") +
+                   (SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "none") + ")");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
         return false;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -83,6 +100,8 @@ bool Window::Open(const WindowOptions& o) {
         return false;
     }
     SDL_GL_MakeCurrent(w.window, w.context);
+    Log::Info(std::string("Window: ") + std::to_string(o.width) + "x" + std::to_string(o.height) + " on " +
+              SDL_GetCurrentVideoDriver() + (o.hidden ? ", hidden" : ""));
     SDL_GL_SetSwapInterval(o.vsync && !o.hidden ? 1 : 0);
     w.hidden = o.hidden;
     if (o.hidden)

@@ -148,6 +148,7 @@ void WorldPass::DrawRenderers(const Camera& cam, const View& view) {
             glCullFace(GL_FRONT);
             p.Set("uOutline", std::max(0.5f, o->width));
             p.Set("uOutlineColor", o->color);
+            p.Set("uMeshCenter", it.renderer->drawnMesh()->bounds().center);
             glBindVertexArray(it.mesh->vao);
             glDrawElements(GL_TRIANGLES, it.mesh->count, GL_UNSIGNED_INT, nullptr);
             glDisable(GL_CULL_FACE);
