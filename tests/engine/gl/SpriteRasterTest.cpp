@@ -3,6 +3,8 @@
 #include <stb_image.h>
 
 #include "EngineTest.hpp"
+#include "engine/assets/AssetDatabase.hpp"
+#include "engine/ui/RichText.hpp"
 #include "engine/gl/Font.hpp"
 #include "engine/gl/Png.hpp"
 #include "engine/render/RenderSettings.hpp"
@@ -117,4 +119,21 @@ TEST_F(SpriteRasterTest, PngIsWrittenTopRowFirst) {
     EXPECT_FALSE(gl::WritePng(TempDir() + "/no/such/folder/x.png", img));
     EXPECT_TRUE(Log::Contains("cannot write", LogLevel::Error));
     EXPECT_FALSE(gl::WritePng(path, RgbaImage{}));
+}
+
+TEST_F(SpriteRasterTest, TheSpriteSheetLoadsAndItsLabelsAreInTheFont) {
+    ui::RegisterSpriteAssets();
+    AssetDatabase::Clear();
+    Log::Clear();
+    ASSERT_GT(AssetDatabase::LoadDirectory(std::string(HOLDOUT_SOURCE_DIR) + "/content/sprites"), 0);
+    for (const LogLine& l : Log::Lines()) EXPECT_NE(l.level, LogLevel::Error) << l.text;
+    auto* sheet = AssetDatabase::Get<ui::SpriteSheet>("TextSprites");
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->IndexOf("coin"), 0);  // "<sprite=0>" is the coin in every message
+    EXPECT_EQ(sheet->IndexOf("advert"), 1);
+    auto font = gl::Font::LoadFirst(RenderSettings().fontPaths);
+    if (!font) GTEST_SKIP() << "no CJK font installed";
+    for (ui::Sprite* s : AssetDatabase::GetAll<ui::Sprite>())
+        for (char32_t c : ui::DecodeUtf8(s->label)) EXPECT_TRUE(font->HasGlyph(c)) << s->name() << " label";
+    AssetDatabase::Clear();
 }
