@@ -10,6 +10,7 @@
 
 #include "Options.hpp"
 #include "content/Game.hpp"
+#include "engine/audio/Audio.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Report.hpp"
 #include "engine/gl/Graphics.hpp"
@@ -104,7 +105,11 @@ int main(int argc, char** argv) {
         engine::Loop::Reset();
         return 1;
     }
-    if (window && !screenshot) UseRealTime();
+    if (window && !screenshot) {
+        UseRealTime();
+        // Sound only where a player listens; no device is no error.
+        if (!engine::Audio::OpenDevice()) engine::Log::Warning("No audio device: the game runs silent.");
+    }
     engine::ui::RectTransformUtility::InstallScriptTargets();
     if (!opt.scriptFile.empty() && !engine::InputScript::LoadFile(opt.scriptFile)) {
         std::fprintf(stderr, "holdout: cannot use script %s (see the log)\n", opt.scriptFile.c_str());
@@ -128,6 +133,7 @@ int main(int argc, char** argv) {
     }
     bool ok = opt.reportFile.empty() || WriteReport(opt.reportFile);
     engine::Loop::Reset();
+    engine::Audio::CloseDevice();
     CloseWindow();
     if (!shotOk) {
         std::fprintf(stderr, "holdout: cannot write screenshot %s (see the log)\n", opt.screenshotFile.c_str());
