@@ -3,6 +3,8 @@
 #include "TweenFixture.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/MeshRenderer.hpp"
 #include "engine/ui/UI.hpp"
 #include "framework/tween/AnchoredPositionTweenBehavior.hpp"
 #include "framework/tween/AudioTweenCases.hpp"
@@ -11,7 +13,9 @@
 #include "framework/tween/FadeTweenBehavior.hpp"
 #include "framework/tween/GraphicTweenCases.hpp"
 #include "framework/tween/ImageTweenCases.hpp"
+#include "framework/tween/MaterialTweenCases.hpp"
 #include "framework/tween/RectTransformTweenCases.hpp"
+#include "framework/tween/RendererTweenCases.hpp"
 #include "framework/tween/SpriteRendererTweenCases.hpp"
 #include "framework/tween/TextTweenCases.hpp"
 #include "framework/tween/TweenExtensions.hpp"
@@ -123,6 +127,40 @@ TEST_F(UiCasesTest, WorldSpritesTweenTheirColourOrAlpha) {
     SpriteRendererTweenCases::DOFade(decal, 0.0f, 1.0f);
     Step(0.25f);
     EXPECT_EQ(decal->color, Color(1, 0, 0, 0.75f));
+}
+
+TEST_F(UiCasesTest, MaterialsAndPropertyBlocksTweenValuesById) {
+    const int base = engine::Shader::BaseColorId();
+    const int dissolve = engine::Shader::PropertyToID("_Dissolve");
+    auto shared = std::make_shared<engine::Material>(Color::black());
+    shared->SetFloat(dissolve, 1.0f);
+    MaterialTweenCases::DOColor(shared.get(), base, Color::white(), 1.0f);
+    MaterialTweenCases::DoFloat(shared.get(), dissolve, 0.0f, 1.0f);
+
+    auto* renderer = engine::CreatePrimitive(engine::PrimitiveType::Cube, "crate")->GetComponent<engine::Renderer>();
+    ASSERT_NE(renderer, nullptr);
+    renderer->sharedMaterial = shared;
+    engine::MaterialPropertyBlock given;
+    given.SetColor(engine::Shader::EmissionColorId(), Color(0, 0, 1, 1));
+    RendererTweenCases::DOPropertyBlockColor(renderer, engine::Shader::EmissionColorId(), given, Color(1, 0, 1, 1),
+                                             1.0f);
+    RendererTweenCases::DOPropertyBlockFloat(renderer, engine::Shader::AlphaId(), given, 1.0f, 1.0f);
+
+    Step(0.5f);
+    EXPECT_EQ(shared->GetColor(base), Color(0.5f, 0.5f, 0.5f, 1));
+    EXPECT_FLOAT_EQ(shared->GetFloat(dissolve), 0.5f);
+    engine::MaterialPropertyBlock now;
+    renderer->GetPropertyBlock(now);
+    EXPECT_EQ(now.GetColor(engine::Shader::EmissionColorId()), Color(0.5f, 0, 1, 1));
+    EXPECT_FLOAT_EQ(now.GetFloat(engine::Shader::AlphaId()), 0.5f);  // both cases write the same block
+    EXPECT_FALSE(now.HasColor(base));                                 // the shared material stays shared
+
+    shared.reset();  // the material goes: its cases end, the renderer's go on
+    renderer->sharedMaterial.reset();
+    Step(0.5f);
+    renderer->GetPropertyBlock(now);
+    EXPECT_EQ(now.GetColor(engine::Shader::EmissionColorId()), Color(1, 0, 1, 1));
+    EXPECT_EQ(PerFrame().tweensCount(), 0);
 }
 
 TEST_F(UiCasesTest, RectanglesMoveResizeArcAndShake) {
