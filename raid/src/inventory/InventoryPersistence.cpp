@@ -1,0 +1,165 @@
+// Loading and saving the inventory. The save file is outside input: every record is checked here and
+// anything out of shape is repaired with a log line, so the rest of the inventory can trust its cells.
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "InventorySaveFile.hpp"
+#include "engine/core/Log.hpp"
+#include "raid/inventory/InventoryManager.hpp"
+
+namespace {
+
+void Repaired(const std::string& where, const std::string& what) {
+    engine::Log::Warning("[Inventory] Save file " + where + ": " + what);
+}
+
+// A stored number as a 32-bit integer: anything else reads as 0, anything larger is brought into range.
+int32_t IntField(const nlohmann::json& record, const char* field, const std::string& where) {
+    auto it = record.find(field);
+    if (it == record.end()) return 0;
+    if (it->is_number_integer()) {
+        if (it->is_number_unsigned()) {
+            const uint64_t u = it->get<uint64_t>();
+            if (u <= uint64_t(std::numeric_limits<int32_t>::max())) return int32_t(u);
+            Repaired(where + "." + field, "too large, read as " + std::to_string(std::numeric_limits<int32_t>::max()));
+            return std::numeric_limits<int32_t>::max();
+        }
+        const int64_t i = it->get<int64_t>();
+        const int64_t clamped =
+            std::clamp<int64_t>(i, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+        if (clamped != i) Repaired(where + "." + field, "out of range, read as " + std::to_string(clamped));
+        return int32_t(clamped);
+    }
+    Repaired(where + "." + field, "not an integer, read as 0");
+    return 0;
+}
+
+Inventory_SaveItem ReadRecord(const nlohmann::json& record, const std::string& where) {
+    Inventory_SaveItem r;
+    if (auto it = record.find("ItemName"); it != record.end()) {
+        if (it->is_string())
+            r.ItemName = it->get<std::string>();
+        else
+            Repaired(where + ".ItemName", "not a text, read as an empty cell");
+    }
+    r.Quantity = IntField(record, "Quantity", where);
+    r.Health = IntField(record, "Health", where);
+    if (auto it = record.find("IsBuyShop"); it != record.end()) {
+        if (it->is_boolean())
+            r.IsBuyShop = it->get<bool>();
+        else
+            Repaired(where + ".IsBuyShop", "not a boolean, read as false");
+    }
+    return r;
+}
+
+InventoryCell LoadCell(const nlohmann::json& record, const std::string& where) {
+    InventoryCell cell = NewCell();
+    if (!record.is_object()) {
+        Repaired(where, "not a record, loaded as an empty cell");
+        return cell;
+    }
+    const Inventory_SaveItem r = ReadRecord(record, where);
+    cell->SetItem(r);
+    if (cell->IsEmpty()) {
+        if (!r.ItemName.empty()) Repaired(where, "no item is titled \"" + r.ItemName + "\", loaded as an empty cell");
+        return cell;
+    }
+    const InventoryItem& item = *cell->ItemData;
+    if (cell->Quantity < 1) {
+        Repaired(where, std::to_string(cell->Quantity) + " x " + item.title() + ", loaded as an empty cell");
+        return NewCell();
+    }
+    if (cell->Quantity > item.StackSize()) {
+        Repaired(where, std::to_string(cell->Quantity) + " x " + item.title() + " is more than one stack, kept " +
+                            std::to_string(item.StackSize()));
+        cell->Quantity = item.StackSize();
+    }
+    const int32_t maxHealth =
+        HasDurability(item._ItemType) ? std::max(item.MaxDurability(), 0) : std::numeric_limits<int32_t>::max();
+    const int32_t health = std::clamp(cell->Health, 0, maxHealth);
+    if (health != cell->Health) {
+        Repaired(where, "health " + std::to_string(cell->Health) + " of " + item.title() + " read as " +
+                            std::to_string(health));
+        cell->Health = health;
+    }
+    return cell;
+}
+
+// Refills `list` from the records under `key`; false (the list untouched) when there is no such list.
+bool LoadList(const char* key, InventoryList& list) {
+    std::optional<std::vector<nlohmann::json>> records = savefile::LoadRecords(key);
+    if (!records) {
+        if (savefile::HasKey(key)) Repaired(key, "not a list of records, ignored");
+        return false;
+    }
+    list.clear();
+    list.reserve(records->size());
+    for (size_t i = 0; i < records->size(); ++i)
+        list.push_back(LoadCell((*records)[i], std::string(key) + "[" + std::to_string(i) + "]"));
+    return true;
+}
+
+// Equipment lists have one cell per slot.
+void FitSlots(const char* key, InventoryList& list, size_t slots) {
+    for (size_t i = slots; i < list.size(); ++i)
+        if (list[i] && !list[i]->IsEmpty())
+            Repaired(key, "no slot " + std::to_string(i) + " for " + list[i]->ItemData->title() + ", dropped");
+    if (list.size() != slots)
+        Repaired(key, std::to_string(list.size()) + " cells for " + std::to_string(slots) + " slots, made " +
+                          std::to_string(slots));
+    list.resize(slots);
+}
+
+void FillEmpty(InventoryList& list, int cells) {
+    list.clear();
+    for (int i = 0; i < cells; ++i) list.push_back(NewCell());
+}
+
+std::vector<Inventory_SaveItem> Records(const InventoryList& list) {
+    std::vector<Inventory_SaveItem> records;
+    records.reserve(list.size());
+    for (const InventoryCell& cell : list) records.push_back(cell->GetSaveItem());
+    return records;
+}
+
+}  // namespace
+
+void InventoryManager::Load() {
+    Cost = FirstRunCost;
+    if (savefile::HasKey("Cost")) {
+        Cost = savefile::LoadInt("Cost", FirstRunCost);
+        if (Cost < 0) {
+            Repaired("Cost", std::to_string(Cost) + " coins, read as 0");
+            Cost = 0;
+        }
+    }
+
+    // The equipment lists first: the worn backpack decides the other two lists' default sizes.
+    LoadList("CostumeItems", CostumeItems);
+    LoadList("WeaponItems", WeaponItems);
+    LoadList("ArmorItems", ArmorItems);
+    FitSlots("CostumeItems", CostumeItems, 3);
+    FitSlots("WeaponItems", WeaponItems, 3);
+    FitSlots("ArmorItems", ArmorItems, 2);
+    for (InventoryList* list : {&CostumeItems, &WeaponItems, &ArmorItems})
+        for (InventoryCell& cell : *list)
+            if (!cell) cell = NewCell();
+
+    if (!LoadList("BackpackItems", BackpackItems)) FillEmpty(BackpackItems, BackpackCapacity());
+    if (!LoadList("SafeBoxItems", SafeBoxItems)) FillEmpty(SafeBoxItems, SafeBoxCapacity());
+    if (!LoadList("CwarehouseItems", CwarehouseItems)) FillEmpty(CwarehouseItems, FirstRunCwarehouseCells);
+}
+
+void InventoryManager::Save() {
+    engine::Log::Info("存档");
+    savefile::Batch batch;
+    savefile::SaveInt("Cost", Cost);
+    savefile::SaveRecords("CostumeItems", Records(CostumeItems));
+    savefile::SaveRecords("WeaponItems", Records(WeaponItems));
+    savefile::SaveRecords("ArmorItems", Records(ArmorItems));
+    savefile::SaveRecords("BackpackItems", Records(BackpackItems));
+    savefile::SaveRecords("SafeBoxItems", Records(SafeBoxItems));
+    savefile::SaveRecords("CwarehouseItems", Records(CwarehouseItems));
+}
