@@ -36,6 +36,8 @@ void SaveRecords(std::string_view key, const std::vector<Inventory_SaveItem>& re
     File()[std::string(key)] = records;
 }
 
+void SaveRaw(std::string_view key, nlohmann::json value) { File()[std::string(key)] = std::move(value); }
+
 Batch::Batch() = default;
 Batch::~Batch() = default;
 

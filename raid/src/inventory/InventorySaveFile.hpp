@@ -19,6 +19,8 @@ std::optional<std::vector<nlohmann::json>> LoadRecords(std::string_view key);
 
 void SaveInt(std::string_view key, int32_t value);
 void SaveRecords(std::string_view key, const std::vector<Inventory_SaveItem>& records);
+// Any value under a key, as another writer of the file might leave it.
+void SaveRaw(std::string_view key, nlohmann::json value);
 
 // Stores made while a batch is open reach the file together, when the outermost batch closes.
 class Batch {
