@@ -1,0 +1,35 @@
+#pragma once
+// The files the game keeps: read with a size cap, replaced atomically, and set aside when broken.
+// Safe to call from any thread (the save container writes from a worker); failures are logged.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Files {
+public:
+    // Replaces the file at `path` with `bytes`: writes a temporary file beside it, flushes and syncs
+    // it, renames it over the old one and syncs the folder. A crash at any moment leaves either the
+    // old or the new file whole; on failure the old file is untouched and the temporary removed.
+    static bool WriteAtomic(const std::string& path, std::string_view bytes);
+
+    enum class ReadStatus { Ok, Missing, TooLarge, Failed };
+    struct ReadResult {
+        ReadStatus status = ReadStatus::Failed;
+        std::string bytes;
+        std::string error;  // why it failed, for the caller's log line
+    };
+    // The whole file, unless it is missing, larger than `maxBytes` or unreadable. Logs nothing: what
+    // a missing or broken file means is the caller's business.
+    static ReadResult Read(const std::string& path, size_t maxBytes);
+
+    // Renames the file out of the way as "<path>.<tag>-YYYYMMDD-HHMMSS" (local time; "-2", "-3", ...
+    // added when that name is taken). Returns the new path, or "" (logged) when it could not.
+    static std::string MoveAside(const std::string& path, std::string_view tag);
+
+    // `name` inside `folder`.
+    static std::string Join(const std::string& folder, std::string_view name);
+};
+
+}  // namespace engine

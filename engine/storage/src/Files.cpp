@@ -1,0 +1,173 @@
+#include "engine/storage/Files.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/core/Log.hpp"
+
+namespace engine {
+namespace {
+
+std::string Errno() { return std::strerror(errno); }
+
+std::string Folder(const std::string& path) {
+    auto parent = std::filesystem::path(path).parent_path();
+    return parent.empty() ? "." : parent.string();
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(size_t(n));
+    }
+    return true;
+}
+
+// The rename is only durable once the folder's entry is on disk too.
+void SyncFolder(const std::string& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0)
+        Log::Warning("[Files]: could not sync the folder \"" + folder + "\": " + Errno());
+    if (fd >= 0) ::close(fd);
+}
+
+// A writer killed mid-write leaves its temporary file behind; the next good write clears such leftovers.
+void RemoveLeftovers(const std::string& path) {
+    std::filesystem::path target(path);
+    std::string prefix = target.filename().string() + ".tmp-";
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(Folder(path), ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0)
+            std::filesystem::remove(it->path(), ec);
+    }
+}
+
+}  // namespace
+
+std::string Files::Join(const std::string& folder, std::string_view name) {
+    return (std::filesystem::path(folder) / std::filesystem::path(name)).string();
+}
+
+bool Files::WriteAtomic(const std::string& path, std::string_view bytes) {
+    std::string temp = path + ".tmp-XXXXXX";
+    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) {
+        Log::Error("[Files]: cannot write \"" + path + "\": " + Errno());
+        return false;
+    }
+    const char* step = nullptr;
+    if (!WriteAll(fd, bytes))
+        step = "write";
+    else if (::fsync(fd) != 0)
+        step = "sync";
+    std::string why = step ? Errno() : std::string();
+    if (::close(fd) != 0 && !step) {
+        step = "close";
+        why = Errno();
+    }
+    if (!step && ::rename(temp.c_str(), path.c_str()) != 0) {
+        step = "rename";
+        why = Errno();
+    }
+    if (step) {
+        ::unlink(temp.c_str());
+        Log::Error("[Files]: cannot write \"" + path + "\" (" + step + "): " + why + "; the old file is kept");
+        return false;
+    }
+    SyncFolder(Folder(path));
+    RemoveLeftovers(path);
+    return true;
+}
+
+Files::ReadResult Files::Read(const std::string& path, size_t maxBytes) {
+    ReadResult result;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        result.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
+        result.error = Errno();
+        return result;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        result.error = S_ISDIR(st.st_mode) ? "it is a folder" : "not a regular file";
+        ::close(fd);
+        return result;
+    }
+    if (uint64_t(st.st_size) > maxBytes) {
+        result.status = ReadStatus::TooLarge;
+        result.error = std::to_string(st.st_size) + " bytes, more than the " + std::to_string(maxBytes) + " allowed";
+        ::close(fd);
+        return result;
+    }
+    // The size is only a hint (the file may grow meanwhile): read to the end, never past the cap.
+    const size_t cap = maxBytes < SIZE_MAX ? maxBytes + 1 : maxBytes;
+    size_t got = 0;
+    result.bytes.resize(size_t(st.st_size) + 1);
+    for (;;) {
+        if (got == result.bytes.size()) result.bytes.resize(std::min(cap, got * 2 + 4096));
+        ssize_t n = ::read(fd, result.bytes.data() + got, result.bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n < 0) result.error = Errno();
+            break;
+        }
+        got += size_t(n);
+        if (got > maxBytes) break;
+    }
+    ::close(fd);
+    if (!result.error.empty()) {
+        result.bytes.clear();
+    } else if (got > maxBytes) {
+        result.status = ReadStatus::TooLarge;
+        result.error = "more than the " + std::to_string(maxBytes) + " bytes allowed";
+        result.bytes.clear();
+    } else {
+        result.bytes.resize(got);
+        result.status = ReadStatus::Ok;
+    }
+    return result;
+}
+
+std::string Files::MoveAside(const std::string& path, std::string_view tag) {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::string base = path + "." + std::string(tag) + "-" + stamp;
+    for (int n = 1; n < 1000; ++n) {
+        std::string target = n == 1 ? base : base + "-" + std::to_string(n);
+        // Never replaces a file set aside earlier.
+        int moved = ::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE);
+        if (moved != 0 && (errno == EINVAL || errno == ENOSYS)) {  // a file system without that flag
+            if (std::filesystem::exists(target))
+                errno = EEXIST;
+            else
+                moved = ::rename(path.c_str(), target.c_str());
+        }
+        if (moved == 0) {
+            SyncFolder(Folder(path));
+            return target;
+        }
+        if (errno != EEXIST) break;
+    }
+    Log::Error("[Files]: cannot move \"" + path + "\" aside: " + Errno());
+    return "";
+}
+
+}  // namespace engine

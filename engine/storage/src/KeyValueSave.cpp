@@ -1,0 +1,119 @@
+#include "engine/storage/KeyValueSave.hpp"
+
+#include "engine/core/Application.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Loop.hpp"
+#include "engine/storage/Files.hpp"
+
+namespace engine {
+namespace {
+
+constexpr const char* kPrefix = "[Key-Value Save]: ";
+
+struct State {
+    std::string path;  // the file `file` was read from; empty until first use
+    KeyValueFile file;
+    bool writable = true;  // false while an unreadable file sits on disk: it is never written over
+    int batchDepth = 0;
+    bool pending = false;  // a store waits for the outermost batch to close
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+void LoadFrom(const std::string& path) {
+    State& s = S();
+    s.path = path;
+    s.file = KeyValueFile();
+    s.writable = true;
+    Files::ReadResult read = Files::Read(path, KeyValueSave::MaxFileBytes);
+    std::string why;
+    switch (read.status) {
+        case Files::ReadStatus::Missing: return;  // first run
+        case Files::ReadStatus::Failed:
+            s.writable = false;
+            Log::Error(kPrefix + ("cannot read " + Quoted(path)) + ": " + read.error +
+                       "; starting from defaults and leaving the file as it is");
+            return;
+        case Files::ReadStatus::TooLarge: why = read.error; break;
+        case Files::ReadStatus::Ok:
+            if (auto file = KeyValueFile::Parse(read.bytes, &why)) {
+                s.file = std::move(*file);
+                return;
+            }
+            break;
+    }
+    std::string aside = Files::MoveAside(path, "corrupt");
+    if (aside.empty()) {
+        s.writable = false;
+        Log::Error(kPrefix + Quoted(path) + " is broken (" + why +
+                   ") and could not be moved aside; starting from defaults and leaving it as it is");
+        return;
+    }
+    Log::Error(kPrefix + Quoted(path) + " is broken (" + why + "); moved it to " + Quoted(aside) +
+               " and starting from defaults");
+}
+
+}  // namespace
+
+std::string KeyValueSave::FilePath() { return Files::Join(Application::persistentDataPath(), FileName); }
+
+KeyValueFile& KeyValueSave::File() {
+    static const bool hooked = (Loop::AddResetHook([] { KeyValueSave::Reset(); }), true);
+    (void)hooked;
+    std::string path = FilePath();
+    if (S().path != path) LoadFrom(path);  // first use, or the data folder moved
+    return S().file;
+}
+
+bool KeyValueSave::HasKey(std::string_view key) { return File().HasKey(key); }
+
+bool KeyValueSave::Save(std::string_view key, float value) {
+    if (!File().Set(key, value)) {
+        Log::Error(kPrefix + ("refusing to store " + std::to_string(value)) + " under " + Quoted(key));
+        return false;
+    }
+    return Commit();
+}
+
+bool KeyValueSave::DeleteKey(std::string_view key) { return File().DeleteKey(key) ? Commit() : true; }
+
+bool KeyValueSave::Commit() {
+    State& s = S();
+    if (s.batchDepth > 0) {
+        s.pending = true;
+        return true;
+    }
+    if (!s.writable) {
+        Log::Error(kPrefix + ("not written: " + Quoted(s.path)) + " could not be read and is kept as it is");
+        return false;
+    }
+    return Files::WriteAtomic(s.path, s.file.Dump());
+}
+
+bool KeyValueSave::Found(KeyValueFile::Status status, std::string_view key, const char* type) {
+    if (status == KeyValueFile::Status::WrongType)
+        Log::Warning(kPrefix + Quoted(key) + " is not stored as " + type + "; reading the default");
+    return status == KeyValueFile::Status::Found;
+}
+
+KeyValueSave::Batch::Batch() {
+    File();
+    ++S().batchDepth;
+}
+
+KeyValueSave::Batch::~Batch() {
+    State& s = S();
+    if (s.batchDepth > 0 && --s.batchDepth == 0 && s.pending) {
+        s.pending = false;
+        Commit();
+    }
+}
+
+void KeyValueSave::Reset() { S() = State{}; }
+
+}  // namespace engine
