@@ -2,9 +2,9 @@
 
 #include "Amounts.hpp"
 #include "Feedback.hpp"
-#include "InventorySaveFile.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Loop.hpp"
+#include "engine/storage/KeyValueSave.hpp"
 #include "raid/inventory/InventoryItem_Backpack.hpp"
 
 namespace {
@@ -67,7 +67,7 @@ void InventoryManager::AddCostAlone(int add) {
     InventoryManager* inventory = CoinOwner("AddCostAlone");
     if (!inventory) return;
     inventory->Cost = amounts::ClampCoins(int64_t(inventory->Cost) + add);
-    savefile::SaveInt("Cost", inventory->Cost);
+    engine::KeyValueSave::Save("Cost", inventory->Cost);
     inventory->OnCostEvent.Invoke();
 }
 

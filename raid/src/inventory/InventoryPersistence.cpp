@@ -1,11 +1,15 @@
 // Loading and saving the inventory. The save file is outside input: every record is checked here and
 // anything out of shape is repaired with a log line, so the rest of the inventory can trust its cells.
 #include <algorithm>
-#include <limits>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
-#include "InventorySaveFile.hpp"
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.hpp"
+#include "engine/storage/KeyValueSave.hpp"
 #include "raid/inventory/InventoryManager.hpp"
 
 namespace {
@@ -14,25 +18,17 @@ void Repaired(const std::string& where, const std::string& what) {
     engine::Log::Warning("[Inventory] Save file " + where + ": " + what);
 }
 
-// A stored number as a 32-bit integer: anything else reads as 0, anything larger is brought into range.
+// A stored number as a 32-bit integer; anything else reads as 0. The store already refuses a list that
+// holds a number beyond 32 bits; the clamp keeps a change there from turning into a wrap-around here.
 int32_t IntField(const nlohmann::json& record, const char* field, const std::string& where) {
     auto it = record.find(field);
     if (it == record.end()) return 0;
-    if (it->is_number_integer()) {
-        if (it->is_number_unsigned()) {
-            const uint64_t u = it->get<uint64_t>();
-            if (u <= uint64_t(std::numeric_limits<int32_t>::max())) return int32_t(u);
-            Repaired(where + "." + field, "too large, read as " + std::to_string(std::numeric_limits<int32_t>::max()));
-            return std::numeric_limits<int32_t>::max();
-        }
-        const int64_t i = it->get<int64_t>();
-        const int64_t clamped =
-            std::clamp<int64_t>(i, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
-        if (clamped != i) Repaired(where + "." + field, "out of range, read as " + std::to_string(clamped));
-        return int32_t(clamped);
+    if (!it->is_number_integer()) {
+        Repaired(where + "." + field, "not an integer, read as 0");
+        return 0;
     }
-    Repaired(where + "." + field, "not an integer, read as 0");
-    return 0;
+    if (it->is_number_unsigned()) return int32_t(std::min<uint64_t>(it->get<uint64_t>(), INT32_MAX));
+    return int32_t(std::clamp<int64_t>(it->get<int64_t>(), INT32_MIN, INT32_MAX));
 }
 
 Inventory_SaveItem ReadRecord(const nlohmann::json& record, const std::string& where) {
@@ -87,13 +83,27 @@ InventoryCell LoadCell(const nlohmann::json& record, const std::string& where) {
     return cell;
 }
 
+using engine::KeyValueSave;
+
+// The records under `key` as they are, each checked by LoadCell; none when the key is absent or holds
+// something else (the store logs that).
+std::optional<std::vector<nlohmann::json>> RawRecords(const char* key) {
+    if (!KeyValueSave::HasKey(key)) return std::nullopt;
+    // A discarded value never comes out of a parsed file, so it marks "not a list".
+    const std::vector<nlohmann::json> notAList{nlohmann::json(nlohmann::json::value_t::discarded)};
+    std::vector<nlohmann::json> records = KeyValueSave::Load(key, notAList);
+    if (records.size() == 1 && records[0].is_discarded()) {
+        engine::Log::Error("[Inventory] Save file " + std::string(key) +
+                           ": not a list of records the store can read; the list starts from its default");
+        return std::nullopt;
+    }
+    return records;
+}
+
 // Refills `list` from the records under `key`; false (the list untouched) when there is no such list.
 bool LoadList(const char* key, InventoryList& list) {
-    std::optional<std::vector<nlohmann::json>> records = savefile::LoadRecords(key);
-    if (!records) {
-        if (savefile::HasKey(key)) Repaired(key, "not a list of records, ignored");
-        return false;
-    }
+    std::optional<std::vector<nlohmann::json>> records = RawRecords(key);
+    if (!records) return false;
     list.clear();
     list.reserve(records->size());
     for (size_t i = 0; i < records->size(); ++i)
@@ -128,8 +138,8 @@ std::vector<Inventory_SaveItem> Records(const InventoryList& list) {
 
 void InventoryManager::Load() {
     Cost = FirstRunCost;
-    if (savefile::HasKey("Cost")) {
-        Cost = savefile::LoadInt("Cost", FirstRunCost);
+    if (KeyValueSave::HasKey("Cost")) {
+        Cost = KeyValueSave::Load<int32_t>("Cost", FirstRunCost);
         if (Cost < 0) {
             Repaired("Cost", std::to_string(Cost) + " coins, read as 0");
             Cost = 0;
@@ -154,12 +164,12 @@ void InventoryManager::Load() {
 
 void InventoryManager::Save() {
     engine::Log::Info("存档");
-    savefile::Batch batch;
-    savefile::SaveInt("Cost", Cost);
-    savefile::SaveRecords("CostumeItems", Records(CostumeItems));
-    savefile::SaveRecords("WeaponItems", Records(WeaponItems));
-    savefile::SaveRecords("ArmorItems", Records(ArmorItems));
-    savefile::SaveRecords("BackpackItems", Records(BackpackItems));
-    savefile::SaveRecords("SafeBoxItems", Records(SafeBoxItems));
-    savefile::SaveRecords("CwarehouseItems", Records(CwarehouseItems));
+    KeyValueSave::Batch batch;
+    KeyValueSave::Save("Cost", Cost);
+    KeyValueSave::Save("CostumeItems", Records(CostumeItems));
+    KeyValueSave::Save("WeaponItems", Records(WeaponItems));
+    KeyValueSave::Save("ArmorItems", Records(ArmorItems));
+    KeyValueSave::Save("BackpackItems", Records(BackpackItems));
+    KeyValueSave::Save("SafeBoxItems", Records(SafeBoxItems));
+    KeyValueSave::Save("CwarehouseItems", Records(CwarehouseItems));
 }

@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "Amounts.hpp"
-#include "InventorySaveFile.hpp"
+#include "engine/storage/KeyValueSave.hpp"
 #include "raid/inventory/InventoryManager.hpp"
 
 namespace {
@@ -30,7 +30,7 @@ int32_t Sum(std::initializer_list<const InventoryList*> lists, Counts counts, Me
 int64_t Value(const Inventory_Item& cell) { return cell.GetCost(); }
 
 // The raid's difficulty as stored at launch; out-of-range values wear as difficulty 0.
-int RaidDifficulty() { return savefile::LoadInt("DifficultyIndex", 0); }
+int RaidDifficulty() { return engine::KeyValueSave::Load<int32_t>("DifficultyIndex", 0); }
 
 void Wear(Inventory_Item& cell, int points) {
     cell.Health = int32_t(std::clamp<int64_t>(int64_t(cell.Health) - points, 0, InventoryManager::MaxHealthAfterWear));

@@ -4,6 +4,8 @@
 #include "EngineTest.hpp"
 #include "content/Game.hpp"
 #include "engine/assets/AssetDatabase.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/storage/KeyValueSave.hpp"
 #include "raid/inventory/InventoryItem_Ammo.hpp"
 #include "raid/inventory/InventoryItem_Backpack.hpp"
 #include "raid/inventory/InventoryItem_Common.hpp"
@@ -11,6 +13,7 @@
 #include "raid/inventory/InventoryItem_Head.hpp"
 #include "raid/inventory/InventoryItem_Weapon.hpp"
 #include "raid/inventory/InventoryLoadout.hpp"
+#include "raid/inventory/InventoryManager.hpp"
 #include "raid/inventory/MapInfo.hpp"
 
 namespace {
@@ -18,6 +21,7 @@ namespace {
 struct CatalogueTest : EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
+        engine::Application::SetPersistentDataPath(TempDir());
         content::Install(HOLDOUT_SOURCE_DIR "/content");
         library = engine::AssetDatabase::Get<engine::DataLibrary>("MainData");
         ASSERT_NE(library, nullptr);
@@ -29,6 +33,17 @@ struct CatalogueTest : EngineTest {
     template <class T>
     std::vector<T*> All() const {
         return library->GetAllOfType<T>();
+    }
+    InventoryManager* StartInventory(const InventoryLoadout* loadout) {
+        InventoryManager* inventory;
+        {
+            engine::BuildScope scope;
+            inventory = engine::GameObject::Create("InventoryManager")->AddComponent<InventoryManager>();
+            inventory->MainData = library;
+            if (loadout) loadout->ApplyTo(*inventory);
+        }
+        engine::Loop::Frame();
+        return inventory;
     }
     engine::DataLibrary* library = nullptr;
 };
@@ -98,6 +113,31 @@ TEST_F(CatalogueTest, MapsAndTheFirstRunLoadout) {
     EXPECT_EQ(loadout->CostumeItems[2].item->_ItemType, Inventory_ItemType::Backpack);
     ASSERT_TRUE(loadout->WeaponItems[0].item);
     EXPECT_EQ(loadout->WeaponItems[0].item->_SlotType, Inventory_SlotType::Equipment_Weapon);
+}
+
+TEST_F(CatalogueTest, TheFirstRunLoadoutStartsAnInventoryThatSavesAndLoads) {
+    auto* loadout = engine::AssetDatabase::Get<InventoryLoadout>("FirstRunLoadout");
+    ASSERT_NE(loadout, nullptr);
+    InventoryManager* inventory = StartInventory(loadout);
+    const auto* backpack = dynamic_cast<const InventoryItem_Backpack*>(inventory->CostumeItems[2]->ItemData);
+    ASSERT_NE(backpack, nullptr);
+    EXPECT_EQ(int(inventory->BackpackItems.size()), backpack->Capacity + 5);
+    EXPECT_EQ(int(inventory->SafeBoxItems.size()), backpack->SafeBoxCapacity);
+    const Inventory_Item& firstGun = *inventory->WeaponItems[0];
+    EXPECT_EQ(firstGun.Health, firstGun.ItemData->MaxDurability());
+    EXPECT_GE(inventory->WeaponItems[2]->Quantity, 1);
+    ASSERT_NE(library->GetByTitle<InventoryItem_Ammo>("9mm手枪弹"), nullptr);
+    EXPECT_TRUE(inventory->TryAdd(0, library->GetByTitle<InventoryItem_Ammo>("9mm手枪弹"), 60, true));
+
+    inventory->Save();
+    engine::KeyValueSave::Reset();
+    InventoryManager* again = StartInventory(nullptr);
+    for (auto [a, b] : {std::pair{&inventory->CostumeItems, &again->CostumeItems},
+                        std::pair{&inventory->WeaponItems, &again->WeaponItems},
+                        std::pair{&inventory->BackpackItems, &again->BackpackItems}}) {
+        ASSERT_EQ(a->size(), b->size());
+        for (size_t i = 0; i < a->size(); ++i) EXPECT_EQ((*a)[i]->GetSaveItem(), (*b)[i]->GetSaveItem()) << i;
+    }
 }
 
 }  // namespace

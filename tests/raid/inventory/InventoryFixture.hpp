@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "EngineTest.hpp"
-#include "InventorySaveFile.hpp"
 #include "engine/assets/AssetDatabase.hpp"
 #include "engine/assets/DataLibrary.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/storage/KeyValueSave.hpp"
 #include "raid/inventory/InventoryItem_Ammo.hpp"
 #include "raid/inventory/InventoryItem_Armour.hpp"
 #include "raid/inventory/InventoryItem_Backpack.hpp"
@@ -111,9 +111,8 @@ protected:
         return out;
     }
 
-    // What other writers leave in the key-value save file.
-    static void SetDifficulty(int d) { savefile::SaveInt("DifficultyIndex", d); }
-    static void StoreRaw(const std::string& key, nlohmann::json value) { savefile::SaveRaw(key, std::move(value)); }
+    // What the raid launch leaves in the key-value save file.
+    static void SetDifficulty(int d) { engine::KeyValueSave::Save("DifficultyIndex", int32_t(d)); }
 
     engine::DataLibrary* library = nullptr;
 };
