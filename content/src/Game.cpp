@@ -6,11 +6,13 @@
 #include "engine/device/DeviceSettings.hpp"
 #include "engine/sdk/LocalAdvertSdk.hpp"
 #include "engine/sdk/LocalPlatformSdk.hpp"
+#include "framework/tween/TweenInitModule.hpp"
 #include "raid/inventory/InventoryAssets.hpp"
 
 namespace content {
 
 void Install(const std::string& contentDir) {
+    engine::AssetDatabase::RegisterType<Corvane::TweenInitModule>("TweenInitModule");
     engine::AssetDatabase::Clear();
     engine::Audio::RegisterAssetTypes();
     engine::DeviceSettings::RegisterAssetTypes();

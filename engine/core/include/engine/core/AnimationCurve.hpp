@@ -1,29 +1,37 @@
 #pragma once
-// A curve of keyframes with in and out tangents, evaluated as cubic Hermite segments. Before the first key
-// and after the last one the curve holds the end values. Used for authored falloffs and easing.
+// A curve of keys with tangents, evaluated by cubic Hermite segments and held flat outside its keys.
+// Easing curves, audio roll-off and bounce shapes are authored as these.
 #include <vector>
 
 namespace engine {
 
 struct Keyframe {
-    float time = 0;
-    float value = 0;
-    float inTangent = 0;
-    float outTangent = 0;
+    float time = 0.0f;
+    float value = 0.0f;
+    float inTangent = 0.0f;   // slope arriving at the key; infinite makes the segment before it a step
+    float outTangent = 0.0f;  // slope leaving the key; infinite makes the segment after it a step
 };
 
 class AnimationCurve {
 public:
     AnimationCurve() = default;
+    // Keys are sorted by time.
     explicit AnimationCurve(std::vector<Keyframe> keys);
-    // A straight line from (t0, v0) to (t1, v1).
-    static AnimationCurve Linear(float t0, float v0, float t1, float v1);
 
-    // Keys are kept sorted by time; an empty curve evaluates to 0.
+    // A straight line between two keys.
+    static AnimationCurve Linear(float timeStart, float valueStart, float timeEnd, float valueEnd);
+    // Flat tangents at both ends: slow in, slow out.
+    static AnimationCurve EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd);
+    static AnimationCurve Constant(float timeStart, float timeEnd, float value);
+
+    // 0 without keys; the first or last value before the first or after the last key.
     float Evaluate(float time) const;
+
     const std::vector<Keyframe>& keys() const { return keys_; }
     int length() const { return int(keys_.size()); }
-    void AddKey(const Keyframe& key);
+    void SetKeys(std::vector<Keyframe> keys);
+    // Inserts a key keeping the time order; returns its index.
+    int AddKey(const Keyframe& key);
 
 private:
     std::vector<Keyframe> keys_;
