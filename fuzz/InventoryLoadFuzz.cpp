@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -37,8 +38,12 @@ T* Define(engine::DataLibrary& library, const char* title, int stack) {
 
 engine::DataLibrary* Setup() {
     engine::Loop::Configure(engine::LoopConfig{true, 1.0 / 60.0});
-    char dir[] = "/tmp/holdout-inventory-fuzz-XXXXXX";
+    static char dir[] = "/tmp/holdout-inventory-fuzz-XXXXXX";
     if (!mkdtemp(dir)) std::abort();
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    });
     engine::Application::SetPersistentDataPath(dir);
     auto library = std::make_unique<engine::DataLibrary>();
     library->SetIdentity("DataLibrary", "MainData");
