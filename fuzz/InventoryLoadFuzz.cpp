@@ -84,6 +84,10 @@ std::vector<Inventory_SaveItem> Records(const InventoryManager& inventory) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static engine::DataLibrary* library = Setup();
+    // A fresh folder: copies kept of unreadable files from earlier inputs go.
+    std::error_code ec;
+    std::filesystem::remove_all(engine::Application::persistentDataPath(), ec);
+    std::filesystem::create_directories(engine::Application::persistentDataPath(), ec);
     {
         std::ofstream out(engine::KeyValueSave::FilePath(), std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), std::streamsize(size));

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.hpp"
+#include "engine/storage/Files.hpp"
 #include "engine/storage/KeyValueSave.hpp"
 #include "raid/inventory/InventoryManager.hpp"
 
@@ -100,10 +101,26 @@ std::optional<std::vector<nlohmann::json>> RawRecords(const char* key) {
     return records;
 }
 
+// The next save writes the defaults over a list that could not be read, so the file as it stands is
+// copied aside first (once per load), for the player's items in it to be recovered by hand.
+void KeepUnreadableFile(bool& kept) {
+    if (kept) return;
+    kept = true;
+    const std::string path = KeyValueSave::FilePath();
+    engine::Files::ReadResult file = engine::Files::Read(path, KeyValueSave::MaxFileBytes);
+    const std::string copy = path + ".before-repair";
+    if (file.status != engine::Files::ReadStatus::Ok || !engine::Files::WriteAtomic(copy, file.bytes)) return;
+    const std::string aside = engine::Files::MoveAside(copy, "inventory");
+    if (!aside.empty()) engine::Log::Error("[Inventory] Kept the save file as it was in " + aside);
+}
+
 // Refills `list` from the records under `key`; false (the list untouched) when there is no such list.
-bool LoadList(const char* key, InventoryList& list) {
+bool LoadList(const char* key, InventoryList& list, bool& keptFile) {
     std::optional<std::vector<nlohmann::json>> records = RawRecords(key);
-    if (!records) return false;
+    if (!records) {
+        if (KeyValueSave::HasKey(key)) KeepUnreadableFile(keptFile);
+        return false;
+    }
     list.clear();
     list.reserve(records->size());
     for (size_t i = 0; i < records->size(); ++i)
@@ -137,19 +154,25 @@ std::vector<Inventory_SaveItem> Records(const InventoryList& list) {
 }  // namespace
 
 void InventoryManager::Load() {
+    bool keptFile = false;
     Cost = FirstRunCost;
     if (KeyValueSave::HasKey("Cost")) {
-        Cost = KeyValueSave::Load<int32_t>("Cost", FirstRunCost);
-        if (Cost < 0) {
-            Repaired("Cost", std::to_string(Cost) + " coins, read as 0");
+        // No stored coins are negative, so the lowest integer marks a value the store could not read.
+        const int32_t stored = KeyValueSave::Load<int32_t>("Cost", INT32_MIN);
+        if (stored == INT32_MIN) {
+            KeepUnreadableFile(keptFile);
+        } else if (stored < 0) {
+            Repaired("Cost", std::to_string(stored) + " coins, read as 0");
             Cost = 0;
+        } else {
+            Cost = stored;
         }
     }
 
     // The equipment lists first: the worn backpack decides the other two lists' default sizes.
-    LoadList("CostumeItems", CostumeItems);
-    LoadList("WeaponItems", WeaponItems);
-    LoadList("ArmorItems", ArmorItems);
+    LoadList("CostumeItems", CostumeItems, keptFile);
+    LoadList("WeaponItems", WeaponItems, keptFile);
+    LoadList("ArmorItems", ArmorItems, keptFile);
     FitSlots("CostumeItems", CostumeItems, 3);
     FitSlots("WeaponItems", WeaponItems, 3);
     FitSlots("ArmorItems", ArmorItems, 2);
@@ -157,9 +180,10 @@ void InventoryManager::Load() {
         for (InventoryCell& cell : *list)
             if (!cell) cell = NewCell();
 
-    if (!LoadList("BackpackItems", BackpackItems)) FillEmpty(BackpackItems, BackpackCapacity());
-    if (!LoadList("SafeBoxItems", SafeBoxItems)) FillEmpty(SafeBoxItems, SafeBoxCapacity());
-    if (!LoadList("CwarehouseItems", CwarehouseItems)) FillEmpty(CwarehouseItems, FirstRunCwarehouseCells);
+    if (!LoadList("BackpackItems", BackpackItems, keptFile)) FillEmpty(BackpackItems, BackpackCapacity());
+    if (!LoadList("SafeBoxItems", SafeBoxItems, keptFile)) FillEmpty(SafeBoxItems, SafeBoxCapacity());
+    if (!LoadList("CwarehouseItems", CwarehouseItems, keptFile))
+        FillEmpty(CwarehouseItems, FirstRunCwarehouseCells);
 }
 
 void InventoryManager::Save() {

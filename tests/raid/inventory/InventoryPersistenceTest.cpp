@@ -1,5 +1,6 @@
 // Loading and saving the coins and the six lists, and the repair of whatever the save file holds.
 #include <climits>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -29,13 +30,14 @@ struct InventoryPersistenceTest : InventoryFixture {
             if (line.text.find(a) != std::string::npos && line.text.find(b) != std::string::npos) return true;
         return false;
     }
-    // The file as another program would read it.
-    json FileOnDisk() {
-        std::ifstream in(KeyValueSave::FilePath());
+    static std::string FileText(const std::string& path) {
+        std::ifstream in(path);
         std::stringstream text;
         text << in.rdbuf();
-        return json::parse(text.str());
+        return text.str();
     }
+    // The file as another program would read it.
+    static json FileOnDisk() { return json::parse(FileText(KeyValueSave::FilePath())); }
     InventoryItem_Weapon* gun;
     InventoryItem_Ammo* ammo;
     InventoryItem_Common* gold;
@@ -169,6 +171,16 @@ TEST_F(InventoryPersistenceTest, AListWithANumberBeyond32BitsStartsFromItsDefaul
     EXPECT_EQ(Quantities(inventory->CwarehouseItems), std::vector<int>(12, 0));
     EXPECT_EQ(inventory->BackpackItems.size(), 17u);
     EXPECT_TRUE(engine::Log::Contains("CwarehouseItems: not a list of records", engine::LogLevel::Error));
+
+    // The defaults will be saved over it, so the file as it was is kept beside it, once.
+    const std::string original = FileText(KeyValueSave::FilePath());
+    std::vector<std::string> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(TempDir()))
+        if (entry.path().filename().string().starts_with("progress.json.before-repair.inventory-"))
+            copies.push_back(entry.path().string());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(FileText(copies[0]), original);
+    EXPECT_NE(original.find("1000000000000"), std::string::npos);
 }
 
 TEST_F(InventoryPersistenceTest, EquipmentListsAreFittedToTheirSlots) {
@@ -190,6 +202,7 @@ TEST_F(InventoryPersistenceTest, CoinsAndListsOfTheWrongShapeFallBackToTheirDefa
     inventory->WeaponItems[1] = Cell(gun, 1, 100);
     engine::Loop::Frame();
     EXPECT_EQ(inventory->Cost, 1000000);
+    EXPECT_TRUE(engine::Log::Contains("Kept the save file as it was"));
     EXPECT_EQ(Titles(inventory->WeaponItems), (std::vector<std::string>{"", "冲锋枪", ""}));
     EXPECT_EQ(inventory->BackpackItems.size(), 17u);
 
