@@ -6,6 +6,7 @@
 #include "engine/assets/AssetDatabase.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/storage/KeyValueSave.hpp"
+#include "engine/ui/Sprite.hpp"
 #include "raid/inventory/InventoryItem_Ammo.hpp"
 #include "raid/inventory/InventoryItem_Backpack.hpp"
 #include "raid/inventory/InventoryItem_Common.hpp"
@@ -54,6 +55,15 @@ TEST_F(CatalogueTest, LoadsWithoutErrorsAndEveryTitleIsUnique) {
     for (engine::DataObject* object : library->objects())
         EXPECT_TRUE(titles.insert(object->title()).second) << object->title();
     EXPECT_GE(All<InventoryItem>().size(), 50u);
+}
+
+TEST_F(CatalogueTest, EveryIconNamesASprite) {
+    auto sprite = [](const std::string& name) { return engine::AssetDatabase::TryGet<engine::ui::Sprite>(name); };
+    for (engine::DataObject* object : library->objects()) {
+        if (!dynamic_cast<InventoryItem*>(object) && !dynamic_cast<MapInfo*>(object)) continue;
+        EXPECT_NE(sprite(object->icon()), nullptr) << object->title() << ": " << object->icon();
+    }
+    for (MapInfo* map : All<MapInfo>()) EXPECT_NE(sprite(map->WeatherSprite), nullptr) << map->title();
 }
 
 TEST_F(CatalogueTest, EveryGunFiresAnAmmunitionItemAndHasFourWearTiers) {
