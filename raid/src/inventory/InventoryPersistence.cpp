@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.hpp"
+#include "engine/core/Loop.hpp"
 #include "engine/storage/Files.hpp"
 #include "engine/storage/KeyValueSave.hpp"
 #include "raid/inventory/InventoryManager.hpp"
@@ -101,17 +102,30 @@ std::optional<std::vector<nlohmann::json>> RawRecords(const char* key) {
     return records;
 }
 
-// The next save writes the defaults over a list that could not be read, so the file as it stands is
-// copied aside first (once per load), for the player's items in it to be recovered by hand.
+// The text of the file last kept, so that loading the same file again (every scene loads) keeps no
+// second copy.
+std::string& LastKept() {
+    static std::string text = [] {
+        engine::Loop::AddResetHook([] { LastKept().clear(); });
+        return std::string();
+    }();
+    return text;
+}
+
+// The next save writes the defaults over a value that could not be read, so the file as it stands is
+// copied aside first, for the player's items in it to be recovered by hand.
 void KeepUnreadableFile(bool& kept) {
     if (kept) return;
     kept = true;
     const std::string path = KeyValueSave::FilePath();
     engine::Files::ReadResult file = engine::Files::Read(path, KeyValueSave::MaxFileBytes);
+    if (file.status != engine::Files::ReadStatus::Ok || file.bytes == LastKept()) return;
     const std::string copy = path + ".before-repair";
-    if (file.status != engine::Files::ReadStatus::Ok || !engine::Files::WriteAtomic(copy, file.bytes)) return;
+    if (!engine::Files::WriteAtomic(copy, file.bytes)) return;
     const std::string aside = engine::Files::MoveAside(copy, "inventory");
-    if (!aside.empty()) engine::Log::Error("[Inventory] Kept the save file as it was in " + aside);
+    if (aside.empty()) return;
+    LastKept() = std::move(file.bytes);
+    engine::Log::Error("[Inventory] Kept the save file as it was in " + aside);
 }
 
 // Refills `list` from the records under `key`; false (the list untouched) when there is no such list.

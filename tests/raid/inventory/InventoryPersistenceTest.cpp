@@ -173,6 +173,7 @@ TEST_F(InventoryPersistenceTest, AListWithANumberBeyond32BitsStartsFromItsDefaul
     EXPECT_TRUE(engine::Log::Contains("CwarehouseItems: not a list of records", engine::LogLevel::Error));
 
     // The defaults will be saved over it, so the file as it was is kept beside it, once.
+    inventory->Load();
     const std::string original = FileText(KeyValueSave::FilePath());
     std::vector<std::string> copies;
     for (const auto& entry : std::filesystem::directory_iterator(TempDir()))
