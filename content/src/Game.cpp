@@ -9,6 +9,7 @@
 #include "engine/sdk/LocalPlatformSdk.hpp"
 #include "engine/ui/Sprite.hpp"
 #include "framework/tween/TweenInitModule.hpp"
+#include "raid/inventory/InventoryAssets.hpp"
 
 namespace content {
 namespace {
@@ -21,6 +22,7 @@ void RegisterAssetTypes() {
     engine::LocalPlatformSdk::RegisterAssetTypes();
     engine::LocalAdvertSdk::RegisterAssetTypes();
     engine::AssetDatabase::RegisterType<Corvane::TweenInitModule>("TweenInitModule");
+    RegisterInventoryAssetTypes();
 }
 
 }  // namespace
