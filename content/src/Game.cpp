@@ -2,10 +2,12 @@
 
 #include "engine/assets/AssetDatabase.hpp"
 #include "engine/core/Scene.hpp"
+#include "framework/tween/TweenInitModule.hpp"
 
 namespace content {
 
 void Install(const std::string& contentDir) {
+    engine::AssetDatabase::RegisterType<Corvane::TweenInitModule>("TweenInitModule");
     engine::AssetDatabase::Clear();
     engine::AssetDatabase::LoadDirectory(contentDir + "/data");
     engine::SceneManager::ClearBuildList();

@@ -18,6 +18,7 @@ struct Thing : DataObject {
     Kind kind = Kind::Small;
     Color tint = Color::white();
     std::vector<int> steps;
+    AnimationCurve curve;
     AssetRef<Thing> partner;
     void Read(AssetReader& r) override {
         DataObject::Read(r);
@@ -27,6 +28,7 @@ struct Thing : DataObject {
         r.Enum("kind", kind, {{"Small", Kind::Small}, {"Large", Kind::Large}});
         r.Field("tint", tint);
         r.Field("steps", steps);
+        r.Field("curve", curve);
         r.Ref("partner", partner);
     }
 };
@@ -105,6 +107,21 @@ TEST_F(AssetDatabaseTest, MissingLookupsReturnNullWithALogLine) {
     EXPECT_TRUE(Log::Contains("\"ghost\" was not found", LogLevel::Error));
     EXPECT_EQ(AssetDatabase::LoadDirectory(TempDir() + "/nope"), 0);
     EXPECT_TRUE(Log::Contains("does not exist", LogLevel::Error));
+}
+
+TEST_F(AssetDatabaseTest, ReadsCurvesWithOrWithoutTangents) {
+    Write("c.json", R"([
+        {"type": "Thing", "name": "given", "curve": [[0, 0, 0, 3], [1, 1, 0, 0]]},
+        {"type": "Thing", "name": "straight", "curve": {"keys": [[0, 0], [1, 2], [3, 2]]}},
+        {"type": "Thing", "name": "broken", "curve": [[0, 0], [1]]}
+    ])");
+    EXPECT_EQ(AssetDatabase::LoadDirectory(TempDir()), 3);
+    EXPECT_NEAR(AssetDatabase::Get<Thing>("given")->curve.Evaluate(0.5f), 0.875f, 1e-6f);
+    const AnimationCurve& straight = AssetDatabase::Get<Thing>("straight")->curve;
+    EXPECT_FLOAT_EQ(straight.Evaluate(0.5f), 1.0f);  // keys without tangents draw straight segments
+    EXPECT_FLOAT_EQ(straight.Evaluate(2.0f), 2.0f);
+    EXPECT_EQ(AssetDatabase::Get<Thing>("broken")->curve.length(), 0);
+    EXPECT_TRUE(Log::Contains("broken.curve[1]: expected a key", LogLevel::Error));
 }
 
 }  // namespace

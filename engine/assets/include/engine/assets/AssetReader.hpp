@@ -11,6 +11,7 @@
 
 #include "engine/assets/Asset.hpp"
 #include "engine/assets/AssetDatabase.hpp"
+#include "engine/core/AnimationCurve.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Math.hpp"
 
@@ -194,6 +195,33 @@ private:
         std::vector<float> c;
         if (!Floats(v, c) || c.size() != 3) return Wrong(key, "[x, y, z]");
         out = Vector3(c[0], c[1], c[2]);
+        return true;
+    }
+    // A curve: a list of keys (or {"keys": [...]}), each [time, value, inTangent, outTangent] or
+    // [time, value]; a key without tangents takes the slopes to its neighbours, so such keys draw straight
+    // segments.
+    bool Convert(const nlohmann::json& v, const std::string& key, AnimationCurve& out) const {
+        const nlohmann::json& list = v.is_object() && v.contains("keys") ? v["keys"] : v;
+        if (!list.is_array()) return Wrong(key, "a curve (a list of keys)");
+        std::vector<Keyframe> keys;
+        std::vector<bool> given;
+        for (size_t i = 0; i < list.size(); ++i) {
+            std::vector<float> k;
+            if (!Floats(list[i], k) || (k.size() != 2 && k.size() != 4))
+                return Wrong(key + "[" + std::to_string(i) + "]", "a key [time, value(, in, out)]");
+            keys.push_back(Keyframe{k[0], k[1], k.size() == 4 ? k[2] : 0.0f, k.size() == 4 ? k[3] : 0.0f});
+            given.push_back(k.size() == 4);
+        }
+        for (size_t i = 0; i < keys.size(); ++i) {
+            if (given[i]) continue;
+            auto slope = [&](size_t a, size_t b) {
+                float dt = keys[b].time - keys[a].time;
+                return dt > 0.0f ? (keys[b].value - keys[a].value) / dt : 0.0f;
+            };
+            if (i > 0) keys[i].inTangent = slope(i - 1, i);
+            if (i + 1 < keys.size()) keys[i].outTangent = slope(i, i + 1);
+        }
+        out = AnimationCurve(std::move(keys));
         return true;
     }
     template <class T>

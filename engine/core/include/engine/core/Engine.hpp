@@ -1,5 +1,6 @@
 #pragma once
 // Everything of the engine core in one include.
+#include "engine/core/AnimationCurve.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Event.hpp"
