@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -138,6 +139,7 @@ public:
         return !items || std::empty(*items);
     }
     template <class C>
+        requires(!std::is_pointer_v<C>)
     static bool IsNullOrEmpty(const C& items) {
         return std::empty(items);
     }
