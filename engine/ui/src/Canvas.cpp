@@ -83,7 +83,7 @@ void Canvas::UpdateRootRect() {
     if (!isRootCanvas()) return;
     auto* rt = RectOf(this);
     if (!rt) return;
-    Vector2 screen(float(Screen::width()), float(Screen::height()));
+    Vector2 screen{float(Screen::width()), float(Screen::height())};
     Camera* cam = renderMode == RenderMode::ScreenSpaceCamera ? worldCamera.get() : nullptr;
     if (renderMode == RenderMode::WorldSpace) return;
     if (cam) screen = Vector2(cam->pixelRect().width, cam->pixelRect().height);

@@ -1,0 +1,78 @@
+#pragma once
+// The ad SDK played locally: showing an advert puts up a short overlay (plain state that a UI or renderer
+// draws) for `advertSeconds` of real time, then rewards, or ends without a reward, or fails to play, as the
+// settings asset says. Initialisation and loading succeed or fail the same way.
+//
+//   { "type": "LocalAdvertSdk", "name": "LocalAdvertSdk", "outcome": "Reward", "advertSeconds": 2.5 }
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/assets/Asset.hpp"
+#include "engine/sdk/AdvertSdk.hpp"
+
+namespace engine {
+
+namespace detail {
+struct LocalAdvertState;
+}
+
+enum class AdvertOutcome { Reward, Close, PlayFail };
+
+struct LocalAdvertAnswers {
+    bool initSucceeds = true;
+    std::string initError = "advert service unavailable";
+    float initSeconds = 0.5f;
+    bool loadSucceeds = true;
+    int loadErrorCode = 1001;
+    std::string loadErrorMessage = "no fill";
+    float loadSeconds = 0.5f;
+    AdvertOutcome outcome = AdvertOutcome::Reward;  // "Reward", "Close" or "PlayFail"
+    int playErrorCode = 2001;
+    std::string playErrorMessage = "video failed to play";
+    float advertSeconds = 2.0f;
+    bool clickDuringAdvert = false;  // the player taps the advert halfway through
+};
+
+class LocalAdvertSettings : public Asset {
+public:
+    LocalAdvertAnswers answers;
+    void Read(AssetReader& reader) override;
+    static const LocalAdvertAnswers& Current();
+};
+
+// The advert on screen.
+struct AdvertOverlay {
+    std::string placementId;
+    std::string label = "广告";
+    float shownAt = 0;  // real time
+    float until = 0;
+};
+
+class LocalAdvertSdk : public AdvertSdk {
+public:
+    explicit LocalAdvertSdk(LocalAdvertAnswers answers = LocalAdvertSettings::Current());
+    ~LocalAdvertSdk() override;
+
+    void Initialize(const std::string& appId, const std::string& appKey, AdvertInitListener listener) override;
+    void AddAutoLoadPlacements(const std::vector<std::string>& placementIds) override;
+    void RemoveAutoLoadPlacements(const std::vector<std::string>& placementIds) override;
+    void ShowAutoAd(const std::string& placementId) override;
+
+    bool isInitialized() const;
+    // Registered for automatic loading, and loaded (ready to show).
+    bool isRegistered(const std::string& placementId) const;
+    bool isReady(const std::string& placementId) const;
+    const std::optional<AdvertOverlay>& overlay() const;
+    // The overlay of the SDK in use, when it is the local one.
+    static const AdvertOverlay* Showing();
+
+    static void RegisterAssetTypes();
+
+private:
+    void Load(const std::string& placementId);
+    std::shared_ptr<detail::LocalAdvertState> state_;
+};
+
+}  // namespace engine
