@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Log.hpp"
 #include "engine/ui/Controls.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "framework/core/UIExtensions.hpp"
@@ -25,6 +26,7 @@ void WorldSpaceButton::Init() {
     if (isInitialized_) return;
     isInitialized_ = true;
     button = GetComponent<engine::ui::Button>();
+    if (!button) engine::Log::Error("[WorldSpaceButton]: " + gameObject()->name() + " has no Button to press");
     FitBox();
 }
 
