@@ -7,6 +7,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Loop.hpp"
 #include "framework/audio/AudioSave.hpp"
+#include "framework/save/SaveController.hpp"
 
 namespace Corvane {
 namespace {
@@ -96,7 +97,7 @@ void AudioController::Init(engine::AudioMixerGroup* mixerGroup, Corvane::AudioCl
         return;
     }
     s.mixerGroup = mixerGroup;
-    s.save = std::make_shared<AudioSave>();
+    s.save = SaveController::GetSaveObject<AudioSave>(AudioSave::kSaveName);
     if (s.save) {
         for (const VolumeData& v : s.save->VolumeDatas) s.volumes[v.AudioType] = v.Volume;
     }
@@ -126,6 +127,7 @@ void AudioController::SetVolume(AudioType type, float volume) {
         if (c.audioSource && c.audioSource->isPlaying() && c.audioType == type)
             c.audioSource->volume = c.clipVolume * volume;
     s.volumes[type] = volume;
+    SaveController::MarkAsSaveIsRequired();
     s.volumeChanged.Invoke(type, volume);
 }
 

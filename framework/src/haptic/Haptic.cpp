@@ -7,6 +7,7 @@
 #include "engine/core/Loop.hpp"
 #include "framework/haptic/AndroidHapticWrapper.hpp"
 #include "framework/haptic/HapticSave.hpp"
+#include "framework/save/SaveController.hpp"
 
 namespace Corvane {
 namespace {
@@ -49,7 +50,7 @@ BaseHapticWrapper* Haptic::Wrapper() {
 
 void Haptic::Init() {
     State& s = S();
-    s.save = std::make_shared<HapticSave>();
+    s.save = SaveController::GetSaveObject<HapticSave>(HapticSave::kSaveName);
     if (s.save) s.isActive = s.save->IsActive;
     if (BaseHapticWrapper* wrapper = Wrapper()) {
         s.initialized = true;
@@ -86,6 +87,7 @@ void Haptic::SetIsActive(bool state) {
     State& s = S();
     s.isActive = state;
     if (s.save) s.save->IsActive = state;
+    SaveController::MarkAsSaveIsRequired();
     Verbose(std::string("Haptic state changed: ") + (state ? "Active" : "Disabled"));
     s.stateChanged.Invoke(state);
 }

@@ -1,6 +1,8 @@
 #include "AudioFixture.hpp"
 #include "engine/audio/AudioListener.hpp"
 #include "engine/core/Scene.hpp"
+#include "framework/audio/AudioSave.hpp"
+#include "framework/save/SaveController.hpp"
 
 using namespace Corvane;
 
@@ -167,6 +169,50 @@ TEST_F(AudioTest, AListenerLostWithItsSceneIsMadeAgainOnDemand) {
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->transform()->parent(), nullptr);
     EXPECT_EQ(again->transform()->position(), engine::Vector3(0.0f));
+}
+
+// Ends the run with a save, as the quit does, and starts the next one on the same folder.
+void NextRun(const std::string& folder) {
+    SaveController::Save(true, false);
+    engine::Loop::Reset();
+    engine::Application::SetPersistentDataPath(folder);
+    SaveController::Init(0.0f);
+}
+
+TEST_F(AudioTest, VolumesAreKeptInTheSaveObjectAudioAcrossRuns) {
+    InitAudio(1);
+    SaveController::Save(true, false);
+    EXPECT_FALSE(SaveController::IsSaveRequired());
+    AudioController::SetVolume(AudioType::Sound, 0.0f);
+    EXPECT_TRUE(SaveController::IsSaveRequired());
+
+    NextRun(TempDir());
+    EXPECT_FLOAT_EQ(AudioController::GetVolume(AudioType::Sound), 1.0f);  // not read before Init
+    AudioController::Init(nullptr, clips.get(), 1);
+    EXPECT_FLOAT_EQ(AudioController::GetVolume(AudioType::Sound), 0.0f);
+    EXPECT_FLOAT_EQ(AudioController::GetVolume(AudioType::Music), 1.0f);
+    EXPECT_FALSE(AudioController::IsAudioTypeActive(AudioType::Sound));
+}
+
+TEST_F(AudioTest, TheSaveHoldsOneEntryPerTypeInEnumerationOrder) {
+    InitAudio(1);
+    AudioController::SetVolume(AudioType::Sound, 0.25f);
+    auto save = SaveController::GetSaveObject<AudioSave>("audio");
+    ASSERT_TRUE(save);
+    save->Flush();
+    EXPECT_EQ(nlohmann::json(*save),
+              nlohmann::json::parse(R"({"VolumeDatas":[{"AudioType":0,"Volume":1.0},{"AudioType":1,"Volume":0.25}]})"));
+}
+
+TEST_F(AudioTest, StoredEntriesThatAreNotVolumesAreDroppedOrKeptInRange) {
+    const auto stored = nlohmann::json::parse(R"({"VolumeDatas":[
+        {"AudioType":0,"Volume":7.5}, {"AudioType":1,"Volume":-1}, {"AudioType":5,"Volume":0.5},
+        {"AudioType":"Music","Volume":0.5}, {"Volume":0.5}, 3]})");
+    AudioSave save = stored.get<AudioSave>();
+    ASSERT_EQ(save.VolumeDatas.size(), 2u);
+    EXPECT_FLOAT_EQ(save.VolumeDatas[0].Volume, 1.0f);
+    EXPECT_FLOAT_EQ(save.VolumeDatas[1].Volume, 0.0f);
+    EXPECT_TRUE(nlohmann::json::parse(R"({"VolumeDatas":{}})").get<AudioSave>().VolumeDatas.empty());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// A fresh engine with a live tween engine and a clip set made in code: each clip is a tone of its own
-// length, so tests can tell what plays and let it end.
+// A fresh engine with a save container in a folder of its own, a live tween engine and a clip set made
+// in code: each clip is a tone of its own length, so tests can tell what plays and let it end.
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,12 +10,15 @@
 #include "engine/audio/AudioMixer.hpp"
 #include "framework/audio/AudioClips.hpp"
 #include "framework/audio/AudioController.hpp"
+#include "framework/save/SaveController.hpp"
 #include "framework/tween/Tween.hpp"
 
 class AudioTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        engine::Application::SetPersistentDataPath(TempDir());
+        Corvane::SaveController::Init(0.0f);
         auto* host = engine::GameObject::Create("[Initializer]");
         engine::DontDestroyOnLoad(host);
         host->AddComponent<Corvane::Tween>()->Init(300, 30, 0, false);

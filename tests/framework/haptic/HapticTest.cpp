@@ -7,6 +7,8 @@
 #include "engine/device/Vibrator.hpp"
 #include "framework/haptic/AndroidHapticWrapper.hpp"
 #include "framework/haptic/Haptic.hpp"
+#include "framework/haptic/HapticSave.hpp"
+#include "framework/save/SaveController.hpp"
 
 using namespace Corvane;
 
@@ -18,6 +20,8 @@ protected:
         EngineTest::SetUp();
         engine::AssetDatabase::Clear();
         previous = engine::Application::platform();
+        engine::Application::SetPersistentDataPath(TempDir());
+        SaveController::Init(0.0f);
     }
     void TearDown() override {
         engine::AssetDatabase::Clear();
@@ -169,6 +173,26 @@ TEST_F(HapticTest, ConversionLaysStepsEndToEndAndTheLegacyFormAlternatesFromOff)
         EXPECT_EQ(p.Amplitudes, r.amplitudes);
         EXPECT_EQ(AndroidHapticWrapper::LegacyTimings(p), r.legacy);
     }
+}
+
+TEST_F(HapticTest, TheSwitchIsKeptInTheSaveObjectHapticAcrossRuns) {
+    StartOnAndroid(33);
+    EXPECT_TRUE(Haptic::IsActive());  // a first run vibrates
+    SaveController::Save(true, false);
+    Haptic::SetIsActive(false);
+    EXPECT_TRUE(SaveController::IsSaveRequired());
+    EXPECT_EQ(nlohmann::json(*SaveController::GetSaveObject<HapticSave>("haptic")),
+              nlohmann::json::parse(R"({"IsActive":false})"));
+    SaveController::Save(true, false);
+
+    engine::Loop::Reset();
+    engine::Application::SetPersistentDataPath(TempDir());
+    SaveController::Init(0.0f);
+    engine::AssetDatabase::Clear();
+    StartOnAndroid(33);
+    EXPECT_FALSE(Haptic::IsActive());
+    Haptic::Play(Haptic::HAPTIC_HARD);
+    EXPECT_TRUE(Calls().empty());
 }
 
 }  // namespace

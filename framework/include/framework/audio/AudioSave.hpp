@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/audio/AudioType.hpp"
+#include "framework/save/ISaveObject.hpp"
 
 namespace Corvane {
 
@@ -14,12 +15,12 @@ struct VolumeData {
     float Volume = 1.0f;
 };
 
-class AudioSave {
+class AudioSave final : public ISaveObject {
 public:
     static constexpr const char* kSaveName = "audio";
 
     // One entry per audio type, in enumeration order, from the sound service's volumes.
-    void Flush();
+    void Flush() override;
 
     std::vector<VolumeData> VolumeDatas;
 

@@ -2,13 +2,15 @@
 // The save object "haptic": whether the player wants vibration, stored as {"IsActive": true}.
 #include <nlohmann/json.hpp>
 
+#include "framework/save/ISaveObject.hpp"
+
 namespace Corvane {
 
-class HapticSave {
+class HapticSave final : public ISaveObject {
 public:
     static constexpr const char* kSaveName = "haptic";
 
-    void Flush() {}
+    void Flush() override {}
 
     bool IsActive = true;
 
