@@ -7,6 +7,7 @@
 #include "engine/device/Vibrator.hpp"
 #include "framework/haptic/AndroidHapticWrapper.hpp"
 #include "framework/haptic/Haptic.hpp"
+#include "framework/haptic/HapticHandler.hpp"
 #include "framework/haptic/HapticSave.hpp"
 #include "framework/save/SaveController.hpp"
 
@@ -193,6 +194,47 @@ TEST_F(HapticTest, TheSwitchIsKeptInTheSaveObjectHapticAcrossRuns) {
     EXPECT_FALSE(Haptic::IsActive());
     Haptic::Play(Haptic::HAPTIC_HARD);
     EXPECT_TRUE(Calls().empty());
+}
+
+}  // namespace
+
+namespace {
+
+class HapticHandlerTest : public HapticTest {};
+
+TEST_F(HapticHandlerTest, APlainHandlerPlaysItsDurationAndIntensity) {
+    StartOnAndroid(33);
+    HapticHandler handler;
+    handler.intensity = 1.0f;
+    handler.Play();
+    ASSERT_EQ(Calls().size(), 1u);
+    EXPECT_EQ(Calls()[0].timings, std::vector<int64_t>{100});
+    EXPECT_EQ(Calls()[0].amplitudes, std::vector<int>{255});
+}
+
+TEST_F(HapticHandlerTest, RepeatsClimbTheIntensityRangeWithinTheMinimumDelay) {
+    StartOnAndroid(33);
+    HapticHandler handler;
+    handler.advancedSettings = true;
+    handler.dynamicIntensity = true;
+    handler.minDelay = 0.1f;
+    handler.intensityRange = DuoFloat(0.0f, 1.0f);
+    handler.intensitySteps = 2;
+    engine::Loop::RunFrames(1);
+
+    handler.Play();
+    handler.Play();  // within the minimum delay
+    for (int i = 0; i < 3; ++i) {
+        engine::Loop::RunFrames(12);
+        handler.Play();
+    }
+    std::vector<int> amplitudes;
+    for (const auto& c : Calls()) amplitudes.push_back(c.amplitudes[0]);
+    EXPECT_EQ(amplitudes, (std::vector<int>{1, 128, 255, 255}));
+
+    engine::Loop::RunFrames(70);  // past the reset time
+    handler.Play();
+    EXPECT_EQ(Calls().back().amplitudes, std::vector<int>{1});
 }
 
 }  // namespace
