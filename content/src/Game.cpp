@@ -9,6 +9,7 @@
 #include "engine/sdk/LocalPlatformSdk.hpp"
 #include "engine/ui/Sprite.hpp"
 #include "framework/audio/AudioClips.hpp"
+#include "framework/currency/Currency.hpp"
 #include "framework/save/SaveInitModule.hpp"
 #include "framework/tween/TweenInitModule.hpp"
 #include "raid/inventory/InventoryAssets.hpp"
@@ -24,6 +25,7 @@ void RegisterAssetTypes() {
     engine::LocalPlatformSdk::RegisterAssetTypes();
     engine::LocalAdvertSdk::RegisterAssetTypes();
     engine::AssetDatabase::RegisterType<Corvane::AudioClips>("AudioClips");
+    engine::AssetDatabase::RegisterType<Corvane::CurrencyDatabase>("CurrencyDatabase");
     engine::AssetDatabase::RegisterType<Corvane::SaveInitModule>("SaveInitModule");
     engine::AssetDatabase::RegisterType<Corvane::TweenInitModule>("TweenInitModule");
     RegisterInventoryAssetTypes();

@@ -15,7 +15,7 @@ namespace {
 struct State {
     std::vector<AudioSourceCase> pool;
     engine::Ref<engine::AudioMixerGroup> mixerGroup;
-    Corvane::AudioClips* clips = nullptr;
+    engine::Ref<Corvane::AudioClips> clips;
     engine::Ref<engine::AudioListener> listener;
     std::shared_ptr<AudioSave> save;
     std::map<AudioType, float> volumes;
@@ -163,7 +163,7 @@ void AudioController::ReleaseSources() {
         if (c.audioSource) c.audioSource->Stop();
 }
 
-Corvane::AudioClips* AudioController::AudioClips() { return S().clips; }
+Corvane::AudioClips* AudioController::AudioClips() { return S().clips.get(); }
 bool AudioController::IsInitialized() { return S().initialized; }
 const std::vector<AudioSourceCase>& AudioController::audioSourcesPool() { return S().pool; }
 engine::AudioMixerGroup* AudioController::audioMixerGroup() { return S().mixerGroup.get(); }
@@ -172,7 +172,7 @@ void AudioController::Reset() {
     State& s = S();
     s.pool.clear();
     s.mixerGroup.reset();
-    s.clips = nullptr;
+    s.clips.reset();
     s.listener.reset();
     s.save.reset();
     s.volumes.clear();

@@ -1,0 +1,32 @@
+#pragma once
+// Rewards bought once with currency: its button takes the price, the rewards are paid and the purchase
+// is remembered in the save object "CurrencyProduct_<rewardID>", so a one-time offer stays hidden.
+#include <memory>
+#include <string>
+
+#include "framework/currency/CurrencyAmount.hpp"
+#include "framework/currency/Reward.hpp"
+#include "framework/currency/UICurrencyButton.hpp"
+#include "framework/save/SimpleSaves.hpp"
+
+namespace Corvane {
+
+class CurrencyRewardsHolder : public RewardsHolder {
+public:
+    // Hides the object when the offer is gone (bought once, or a reward says so); else readies the button.
+    void Awake() override;
+
+    std::string rewardID;
+    engine::Ref<UICurrencyButton> currencyButton;
+    CurrencyAmount price;
+    bool disableAfterPurchase = false;
+
+    bool purchased() const { return save_ && save_->value; }
+
+private:
+    void OnPurchased();
+
+    std::shared_ptr<SimpleBoolSave> save_;
+};
+
+}  // namespace Corvane
