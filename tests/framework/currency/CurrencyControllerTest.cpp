@@ -1,6 +1,8 @@
 #include <climits>
 
 #include "CurrencyFixture.hpp"
+#include "engine/audio/AudioClip.hpp"
+#include "engine/ui/Sprite.hpp"
 #include "framework/currency/CurrencyAmount.hpp"
 
 using namespace Corvane;
@@ -135,6 +137,48 @@ TEST_F(CurrencyTest, APriceReadsAndChangesTheBalance) {
     price.SubstractFromBalance();
     EXPECT_EQ(CurrencyController::Get(kCoins), 250);
     EXPECT_EQ(CurrencyController::GetCurrency(kCoins)->AmountFormatted(), "250");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CurrencyTest, TheShippedDatabaseGivesCoinsTheirIconSoundsAndCloud) {
+    engine::ui::RegisterSpriteAssets();
+    engine::AssetDatabase::RegisterType<CurrencyDatabase>("CurrencyDatabase");
+    engine::ClipLibrary::SetFolder(std::string(HOLDOUT_SOURCE_DIR) + "/content/audio");
+    engine::AssetDatabase::LoadDirectory(std::string(HOLDOUT_SOURCE_DIR) + "/content/sprites");
+    engine::AssetDatabase::LoadFile(std::string(HOLDOUT_SOURCE_DIR) + "/content/data/currency/CurrencyDatabase.json");
+    engine::AssetDatabase::FinishLoading();
+    auto* shipped = engine::AssetDatabase::Get<CurrencyDatabase>("CurrencyDatabase");
+    ASSERT_NE(shipped, nullptr);
+    ASSERT_EQ(shipped->currencies.size(), 1u);
+    const Currency& coins = shipped->currencies[0];
+    EXPECT_EQ(coins.currencyType, kCoins);
+    ASSERT_TRUE(coins.icon);
+    EXPECT_EQ(coins.icon->name(), "coin");
+    EXPECT_TRUE(coins.floatingCloud.addToCloud);
+    for (const auto& clip : {coins.data.dropPickupSound, coins.floatingCloud.appearAudioClip,
+                             coins.floatingCloud.collectAudioClip}) {
+        ASSERT_TRUE(clip);
+        EXPECT_FALSE(clip->silent()) << clip->name();
+    }
+    EXPECT_FALSE(engine::Log::Contains("CurrencyDatabase", engine::LogLevel::Error));
+}
+
+TEST_F(CurrencyTest, ADatabaseNamingAMissingIconSaysWhichFieldAndGoesOn) {
+    engine::AssetDatabase::RegisterType<CurrencyDatabase>("CurrencyDatabase");
+    engine::AssetDatabase::LoadText(
+        R"({"type": "CurrencyDatabase", "name": "Broken", "currencies": [{"icon": "nope", "defaultAmount": 3}, 7]})",
+        "broken.json");
+    engine::AssetDatabase::FinishLoading();
+    auto* broken = engine::AssetDatabase::Get<CurrencyDatabase>("Broken");
+    ASSERT_NE(broken, nullptr);
+    ASSERT_EQ(broken->currencies.size(), 1u);
+    EXPECT_FALSE(broken->currencies[0].icon);
+    EXPECT_TRUE(engine::Log::Contains("broken.json: Broken.currencies[0].icon: no sprite named \"nope\""));
+    CurrencyController::Init(broken);
+    EXPECT_EQ(CurrencyController::Get(kCoins), 3);
 }
 
 }  // namespace
