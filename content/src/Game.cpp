@@ -6,21 +6,45 @@
 #include "engine/device/DeviceSettings.hpp"
 #include "engine/sdk/LocalAdvertSdk.hpp"
 #include "engine/sdk/LocalPlatformSdk.hpp"
+#include "engine/ui/Sprite.hpp"
+#include "framework/init/InitModule.hpp"
+#include "framework/init/InitializerInitModule.hpp"
+#include "framework/init/ProjectInitSettings.hpp"
+#include "framework/init/ScreenSettings.hpp"
 #include "framework/tween/TweenInitModule.hpp"
+#include "scenes/Scenes.hpp"
+#include "templates/Templates.hpp"
 
 namespace content {
 
-void Install(const std::string& contentDir) {
-    engine::AssetDatabase::RegisterType<Corvane::TweenInitModule>("TweenInitModule");
-    engine::AssetDatabase::Clear();
+namespace {
+
+void RegisterAssetTypes() {
+    Corvane::InitModules::Register<Corvane::InitializerInitModule>("InitializerInitModule");
+    Corvane::InitModules::Register<Corvane::TweenInitModule>("TweenInitModule");
+    Corvane::InitModules::Register<Corvane::ScreenSettings>("ScreenSettings");
+    engine::AssetDatabase::RegisterType<Corvane::ProjectInitSettings>("ProjectInitSettings");
+    engine::ui::RegisterSpriteAssets();
     engine::Audio::RegisterAssetTypes();
     engine::DeviceSettings::RegisterAssetTypes();
     engine::LocalPlatformSdk::RegisterAssetTypes();
     engine::LocalAdvertSdk::RegisterAssetTypes();
+}
+
+}  // namespace
+
+void Install(const std::string& contentDir) {
+    RegisterAssetTypes();
+    engine::AssetDatabase::Clear();
     engine::AssetDatabase::LoadDirectory(contentDir + "/data");
     engine::DeviceSettings::Apply();
+
+    RegisterSystemMessageTemplate();
+    RegisterToastTemplate();
+
     engine::SceneManager::ClearBuildList();
-    engine::SceneManager::AddToBuildList("Loading", [](engine::Scene&) {});
+    engine::SceneManager::AddToBuildList(kLoadingSceneName, BuildLoadingScene);
+    engine::SceneManager::AddToBuildList(kCampSceneName, BuildCampScene);
 }
 
 }  // namespace content
