@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/device/DeviceSettings.hpp"
+#include "engine/render/Material.hpp"
 #include "engine/sdk/LocalAdvertSdk.hpp"
 #include "engine/sdk/LocalPlatformSdk.hpp"
 #include "engine/ui/Sprite.hpp"
@@ -12,23 +13,25 @@
 #include "framework/init/ProjectInitSettings.hpp"
 #include "framework/init/ScreenSettings.hpp"
 #include "framework/tween/TweenInitModule.hpp"
+#include "raid/inventory/InventoryAssets.hpp"
 #include "scenes/Scenes.hpp"
 #include "templates/Templates.hpp"
 
 namespace content {
-
 namespace {
 
 void RegisterAssetTypes() {
-    Corvane::InitModules::Register<Corvane::InitializerInitModule>("InitializerInitModule");
-    Corvane::InitModules::Register<Corvane::TweenInitModule>("TweenInitModule");
-    Corvane::InitModules::Register<Corvane::ScreenSettings>("ScreenSettings");
-    engine::AssetDatabase::RegisterType<Corvane::ProjectInitSettings>("ProjectInitSettings");
     engine::ui::RegisterSpriteAssets();
+    engine::RegisterRenderAssets();
     engine::Audio::RegisterAssetTypes();
     engine::DeviceSettings::RegisterAssetTypes();
     engine::LocalPlatformSdk::RegisterAssetTypes();
     engine::LocalAdvertSdk::RegisterAssetTypes();
+    Corvane::InitModules::Register<Corvane::InitializerInitModule>("InitializerInitModule");
+    Corvane::InitModules::Register<Corvane::TweenInitModule>("TweenInitModule");
+    Corvane::InitModules::Register<Corvane::ScreenSettings>("ScreenSettings");
+    engine::AssetDatabase::RegisterType<Corvane::ProjectInitSettings>("ProjectInitSettings");
+    RegisterInventoryAssetTypes();
 }
 
 }  // namespace
@@ -36,6 +39,8 @@ void RegisterAssetTypes() {
 void Install(const std::string& contentDir) {
     RegisterAssetTypes();
     engine::AssetDatabase::Clear();
+    // Sprites first: the data's icons name them.
+    engine::AssetDatabase::LoadDirectory(contentDir + "/sprites");
     engine::AssetDatabase::LoadDirectory(contentDir + "/data");
     engine::DeviceSettings::Apply();
 

@@ -16,7 +16,7 @@ void RegisterToastTemplate() {
         layout->preferredHeight_ = 110.0f;
         auto* group = root->AddComponent<engine::ui::CanvasGroup>();
         engine::ui::Text* text = ui::Label(ui::Stretch("Message Text", root->transform()), "", 40.0f);
-        text->spriteSheet = engine::AssetDatabase::TryGet<engine::ui::SpriteSheet>("MessageSprites");
+        text->spriteSheet = engine::AssetDatabase::TryGet<engine::ui::SpriteSheet>("TextSprites");
 
         auto* item = root->AddComponent<Corvane::MessageUI_Item>();
         item->Fade = 1.0f;

@@ -109,8 +109,24 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     MarkDirty();
     go->UpdateActiveInHierarchy();
-    for (auto& c : go->components()) c->OnTransformParentChanged();
+    // A direct or indirect parent changed for every component of the subtree.
+    std::vector<Ref<Component>> notify;
+    std::vector<Transform*> stack{this};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        for (auto& c : t->gameObject()->components()) notify.emplace_back(c.get());
+        stack.insert(stack.end(), t->children_.begin(), t->children_.end());
+    }
+    for (auto& r : notify)
+        if (Component* c = r.get()) c->OnTransformParentChanged();
 }
+
+namespace {
+uint64_t g_changeCount = 0;
+}
+
+uint64_t Transform::changeCount() { return g_changeCount; }
 
 void Transform::MarkDirty() {
     if (!dirty_) {
@@ -118,6 +134,7 @@ void Transform::MarkDirty() {
     }
     hasChanged = true;
     ++version_;
+    ++g_changeCount;
     for (Transform* c : children_) c->MarkDirty();
 }
 

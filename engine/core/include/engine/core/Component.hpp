@@ -43,7 +43,7 @@ public:
     virtual void OnApplicationFocus(bool focused) {}
     virtual void OnApplicationPause(bool paused) {}
     virtual void OnApplicationQuit() {}
-    // Sent by the transform hierarchy and by UI layout.
+    // Sent by the transform hierarchy (to the whole subtree of a re-parented object) and by UI layout.
     virtual void OnTransformParentChanged() {}
     virtual void OnRectTransformDimensionsChange() {}
 

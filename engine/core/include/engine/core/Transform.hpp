@@ -78,6 +78,8 @@ public:
     bool hasChanged = true;
     // Bumped on every change that moves this transform in the world.
     uint64_t version() const { return version_; }
+    // Bumped on every change of any transform: lets a cache of world poses skip a scan when nothing moved.
+    static uint64_t changeCount();
 
 protected:
     virtual void OnLocalChanged() {}

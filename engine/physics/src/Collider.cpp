@@ -1,0 +1,74 @@
+#include "engine/physics/Collider.hpp"
+
+#include <algorithm>
+
+#include "World.hpp"
+
+namespace engine {
+
+Collider::~Collider() {
+    if (state_ && physics::World::Existing()) physics::World::Existing()->Remove(this);
+}
+
+void Collider::OnEnable() { physics::World::Get().Add(this); }
+
+void Collider::OnDisable() {
+    if (state_ && physics::World::Existing()) physics::World::Existing()->Remove(this);
+}
+
+void Collider::OnTransformParentChanged() {
+    if (state_) physics::World::Get().Reattach(this);
+}
+
+void Collider::SetIsTrigger(bool value) {
+    if (isTrigger_ == value) return;
+    isTrigger_ = value;
+    if (state_) physics::World::Get().Reattach(this);
+}
+
+void Collider::SetCenter(const Vector3& c) {
+    center_ = c;
+    ShapeChanged();
+}
+
+void Collider::ShapeChanged() {
+    if (state_) physics::World::Get().ShapeChanged(this);
+}
+
+Rigidbody* Collider::attachedRigidbody() const { return physics::World::AttachedBody(*this); }
+
+Bounds Collider::bounds() const {
+    physics::WorldShape s = physics::World::ComputeShape(*this);
+    return Bounds{s.aabbMin, s.aabbMax};
+}
+
+void Collider::AppendTriangles(std::vector<Vector3>& vertices, std::vector<int>& indices) const {
+    physics::AppendTriangles(physics::World::ComputeShape(*this), vertices, indices);
+}
+
+void BoxCollider::SetSize(const Vector3& s) {
+    size_ = glm::abs(s);
+    ShapeChanged();
+}
+
+void SphereCollider::SetRadius(float r) {
+    radius_ = std::max(0.0f, r);
+    ShapeChanged();
+}
+
+void CapsuleCollider::SetRadius(float r) {
+    radius_ = std::max(0.0f, r);
+    ShapeChanged();
+}
+
+void CapsuleCollider::SetHeight(float h) {
+    height_ = std::max(0.0f, h);
+    ShapeChanged();
+}
+
+void CapsuleCollider::SetDirection(int axis) {
+    direction_ = std::clamp(axis, 0, 2);
+    ShapeChanged();
+}
+
+}  // namespace engine
