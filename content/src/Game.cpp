@@ -12,6 +12,7 @@
 #include "framework/init/InitializerInitModule.hpp"
 #include "framework/init/ProjectInitSettings.hpp"
 #include "framework/init/ScreenSettings.hpp"
+#include "framework/save/SaveInitModule.hpp"
 #include "framework/tween/TweenInitModule.hpp"
 #include "raid/inventory/InventoryAssets.hpp"
 #include "scenes/Scenes.hpp"
@@ -28,6 +29,7 @@ void RegisterAssetTypes() {
     engine::LocalPlatformSdk::RegisterAssetTypes();
     engine::LocalAdvertSdk::RegisterAssetTypes();
     Corvane::InitModules::Register<Corvane::InitializerInitModule>("InitializerInitModule");
+    Corvane::InitModules::Register<Corvane::SaveInitModule>("SaveInitModule");
     Corvane::InitModules::Register<Corvane::TweenInitModule>("TweenInitModule");
     Corvane::InitModules::Register<Corvane::ScreenSettings>("ScreenSettings");
     engine::AssetDatabase::RegisterType<Corvane::ProjectInitSettings>("ProjectInitSettings");

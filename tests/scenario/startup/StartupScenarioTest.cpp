@@ -75,12 +75,13 @@ TEST_F(StartupScenario, AHeadlessStartGoesFromSceneZeroToTheCampBehindTheLoading
     EXPECT_EQ(screen->loadingText->text(), "已进入营地！");
 
     const std::vector<std::string> lines = StartUpLines();
-    ASSERT_EQ(lines.size(), 5u);
+    ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[0], "[Initializer]: Initializer Settings module is initialized.");
-    EXPECT_EQ(lines[1], "[Initializer]: Tween module is initialized.");
-    EXPECT_EQ(lines[2], "[Initializer]: Screen Settings module is initialized.");
-    EXPECT_EQ(lines[3], "[Loading]: Loading scene 1 (Camp).");
-    EXPECT_EQ(lines[4].rfind("[Loading]: Loading finished after 2.0", 0), 0u) << lines[4];
+    EXPECT_EQ(lines[1], "[Initializer]: Save Controller module is initialized.");
+    EXPECT_EQ(lines[2], "[Initializer]: Tween module is initialized.");
+    EXPECT_EQ(lines[3], "[Initializer]: Screen Settings module is initialized.");
+    EXPECT_EQ(lines[4], "[Loading]: Loading scene 1 (Camp).");
+    EXPECT_EQ(lines[5].rfind("[Loading]: Loading finished after 2.0", 0), 0u) << lines[5];
 
     engine::Loop::RunSeconds(0.65);  // the fade-out
     EXPECT_FALSE(screen);
