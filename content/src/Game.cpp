@@ -10,9 +10,15 @@
 #include "engine/ui/Sprite.hpp"
 #include "framework/audio/AudioClips.hpp"
 #include "framework/currency/Currency.hpp"
+#include "framework/init/InitModule.hpp"
+#include "framework/init/InitializerInitModule.hpp"
+#include "framework/init/ProjectInitSettings.hpp"
+#include "framework/init/ScreenSettings.hpp"
 #include "framework/save/SaveInitModule.hpp"
 #include "framework/tween/TweenInitModule.hpp"
 #include "raid/inventory/InventoryAssets.hpp"
+#include "scenes/Scenes.hpp"
+#include "templates/Templates.hpp"
 
 namespace content {
 namespace {
@@ -24,10 +30,13 @@ void RegisterAssetTypes() {
     engine::DeviceSettings::RegisterAssetTypes();
     engine::LocalPlatformSdk::RegisterAssetTypes();
     engine::LocalAdvertSdk::RegisterAssetTypes();
+    Corvane::InitModules::Register<Corvane::InitializerInitModule>("InitializerInitModule");
+    Corvane::InitModules::Register<Corvane::SaveInitModule>("SaveInitModule");
+    Corvane::InitModules::Register<Corvane::TweenInitModule>("TweenInitModule");
+    Corvane::InitModules::Register<Corvane::ScreenSettings>("ScreenSettings");
+    engine::AssetDatabase::RegisterType<Corvane::ProjectInitSettings>("ProjectInitSettings");
     engine::AssetDatabase::RegisterType<Corvane::AudioClips>("AudioClips");
     engine::AssetDatabase::RegisterType<Corvane::CurrencyDatabase>("CurrencyDatabase");
-    engine::AssetDatabase::RegisterType<Corvane::SaveInitModule>("SaveInitModule");
-    engine::AssetDatabase::RegisterType<Corvane::TweenInitModule>("TweenInitModule");
     RegisterInventoryAssetTypes();
 }
 
@@ -40,8 +49,13 @@ void Install(const std::string& contentDir) {
     engine::AssetDatabase::LoadDirectory(contentDir + "/sprites");
     engine::AssetDatabase::LoadDirectory(contentDir + "/data");
     engine::DeviceSettings::Apply();
+
+    RegisterSystemMessageTemplate();
+    RegisterToastTemplate();
+
     engine::SceneManager::ClearBuildList();
-    engine::SceneManager::AddToBuildList("Loading", [](engine::Scene&) {});
+    engine::SceneManager::AddToBuildList(kLoadingSceneName, BuildLoadingScene);
+    engine::SceneManager::AddToBuildList(kCampSceneName, BuildCampScene);
 }
 
 }  // namespace content
