@@ -8,6 +8,7 @@
 #include "framework/haptic/AndroidHapticWrapper.hpp"
 #include "framework/haptic/Haptic.hpp"
 #include "framework/haptic/HapticHandler.hpp"
+#include "framework/haptic/HapticInitModule.hpp"
 #include "framework/haptic/HapticSave.hpp"
 #include "framework/save/SaveController.hpp"
 
@@ -235,6 +236,20 @@ TEST_F(HapticHandlerTest, RepeatsClimbTheIntensityRangeWithinTheMinimumDelay) {
     engine::Loop::RunFrames(70);  // past the reset time
     handler.Play();
     EXPECT_EQ(Calls().back().amplitudes, std::vector<int>{1});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HapticTest, TheModuleTurnsOnVerboseLoggingBeforeStarting) {
+    HapticInitModule module;
+    module.verboseLogging = true;
+    EXPECT_STREQ(module.ModuleName(), "Haptic");
+    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    module.CreateComponent();
+    EXPECT_TRUE(Haptic::VerboseLogging());
+    EXPECT_TRUE(Haptic::IsInitialized());
 }
 
 }  // namespace
