@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.hpp"
 #include "framework/audio/AudioController.hpp"
+#include "framework/core/RepeatSteps.hpp"
 #include "framework/tween/Tween.hpp"
 
 namespace Corvane {
@@ -34,14 +35,9 @@ void AudioClipHandler::PlayAt(const engine::AudioClipPtr& audioClip, const engin
     float pitch = 1.0f;
     if (advancedSettings) {
         const float now = engine::Time::time();
-        if (now - lastPlayedTime_ < minDelay) return;
-        lastPlayedTime_ = now;
-        if (dynamicPitch) {
-            ++currentPitchStep_;
-            if (now > lastPitchStepTime_) currentPitchStep_ = 0;
-            lastPitchStepTime_ = now + pitchResetTime;
-            pitch = pitchRange.Lerp(pitchSteps > 0 ? float(currentPitchStep_) / float(pitchSteps) : 1.0f);
-        }
+        if (!PassMinDelay(now, minDelay, lastPlayedTime_)) return;
+        if (dynamicPitch)
+            pitch = NextRepeatStep(now, pitchResetTime, pitchSteps, pitchRange, currentPitchStep_, lastPitchStepTime_);
     }
     if (HasCustomSource()) {
         engine::AudioSource* source = customAudioSource.get();

@@ -1,6 +1,7 @@
 #include "framework/haptic/HapticHandler.hpp"
 
 #include "engine/core/Time.hpp"
+#include "framework/core/RepeatSteps.hpp"
 #include "framework/haptic/Haptic.hpp"
 
 namespace Corvane {
@@ -11,17 +12,11 @@ void HapticHandler::Play() {
         return;
     }
     const float now = engine::Time::timeSinceLevelLoad();
-    if (now - lastPlayedTime < minDelay) return;
-    lastPlayedTime = now;
-    if (!dynamicIntensity) {
-        Haptic::Play(duration, intensity);
-        return;
-    }
-    ++currentIntensityStep;
-    if (now > lastIntensityStepTime) currentIntensityStep = 0;
-    lastIntensityStepTime = now + intensityResetTime;
-    const float t = intensitySteps > 0 ? float(currentIntensityStep) / float(intensitySteps) : 1.0f;
-    Haptic::Play(duration, intensityRange.Lerp(t));
+    if (!PassMinDelay(now, minDelay, lastPlayedTime)) return;
+    const float strength = dynamicIntensity ? NextRepeatStep(now, intensityResetTime, intensitySteps, intensityRange,
+                                                             currentIntensityStep, lastIntensityStepTime)
+                                            : intensity;
+    Haptic::Play(duration, strength);
 }
 
 }  // namespace Corvane

@@ -1,13 +1,11 @@
 #pragma once
 // Rewards bought once with currency: its button takes the price, the rewards are paid and the purchase
 // is remembered in the save object "CurrencyProduct_<rewardID>", so a one-time offer stays hidden.
-#include <memory>
 #include <string>
 
 #include "framework/currency/CurrencyAmount.hpp"
 #include "framework/currency/Reward.hpp"
 #include "framework/currency/UICurrencyButton.hpp"
-#include "framework/save/SimpleSaves.hpp"
 
 namespace Corvane {
 
@@ -21,12 +19,7 @@ public:
     CurrencyAmount price;
     bool disableAfterPurchase = false;
 
-    bool purchased() const { return save_ && save_->value; }
-
-private:
-    void OnPurchased();
-
-    std::shared_ptr<SimpleBoolSave> save_;
+    bool purchased() const { return offerClaimed(); }
 };
 
 }  // namespace Corvane
