@@ -1,0 +1,32 @@
+#pragma once
+// Event helpers for UI objects.
+#include <functional>
+
+#include "engine/ui/EventData.hpp"
+#include "engine/ui/EventTrigger.hpp"
+
+namespace engine {
+class Component;
+class GameObject;
+}  // namespace engine
+namespace engine::ui {
+class Button;
+}
+
+namespace Corvane {
+
+class UIExtensions {
+public:
+    using PointerCall = std::function<void(engine::ui::PointerEventData& data)>;
+
+    // Adds an event-trigger entry (and the trigger, when the object has none) that passes the pointer
+    // data of that event kind to `call`. Events that carry no pointer data never reach it.
+    static void AddEvent(engine::GameObject* gameObject, engine::ui::EventTriggerType triggerType, PointerCall call);
+    static void AddEvent(engine::Component* behaviour, engine::ui::EventTriggerType triggerType, PointerCall call);
+
+    // Clicks a button from code: selects it in the event system, sends it a left-button click on the next
+    // frame (unscaled) and clears the selection 0.2 s after that (scaled).
+    static void ClickButton(engine::ui::Button* button);
+};
+
+}  // namespace Corvane
