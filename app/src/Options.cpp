@@ -16,6 +16,9 @@ bool ParseNumber(const std::string& text, T& out) {
 const char* Usage() {
     return "usage: holdout [options]\n"
            "  --headless          run without a window\n"
+           "  --size WxH          window size in pixels (default 1280x720; 720x1280 for a phone)\n"
+           "  --screenshot F.png  draw with fixed frame timing in a hidden window, then write the\n"
+           "                      last frame to F.png (after --frames N, default 1; needs a display)\n"
            "  --seconds S         stop after S seconds of game (unscaled) time\n"
            "  --frames N          stop after N frames\n"
            "  --data-dir DIR      persistent data folder (default: the user's data folder)\n"
@@ -61,6 +64,15 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
             if (!value(out.logFile) || out.logFile.empty()) return "--log-file needs a file";
         } else if (a == "--script") {
             if (!value(out.scriptFile) || out.scriptFile.empty()) return "--script needs a file";
+        } else if (a == "--screenshot") {
+            if (!value(out.screenshotFile) || out.screenshotFile.empty()) return "--screenshot needs a file";
+        } else if (a == "--size") {
+            auto x = value(v) ? v.find('x') : std::string::npos;
+            int w = 0, h = 0;
+            if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) ||
+                w < 1 || h < 1 || w > 16384 || h > 16384)
+                return "--size needs WIDTHxHEIGHT in pixels";
+            out.size = std::make_pair(w, h);
         } else if (a == "--report") {
             if (!value(out.reportFile) || out.reportFile.empty()) return "--report needs a file";
         } else {

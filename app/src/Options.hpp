@@ -2,6 +2,7 @@
 // The command line of `holdout`.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct Options {
@@ -14,6 +15,8 @@ struct Options {
     std::string logFile;
     std::string reportFile;
     std::string scriptFile;
+    std::string screenshotFile;
+    std::optional<std::pair<int, int>> size;  // window (or headless screen) width and height
     bool verbose = false;
 };
 

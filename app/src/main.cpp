@@ -1,6 +1,8 @@
 // holdout: the game. Wires the content's scenes into the frame loop, headless or in a window.
+#include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -8,9 +10,13 @@
 
 #include "Options.hpp"
 #include "content/Game.hpp"
+#include "engine/audio/Audio.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Report.hpp"
+#include "engine/gl/Graphics.hpp"
+#include "engine/gl/Window.hpp"
 #include "engine/input/InputScript.hpp"
+#include "engine/render/RenderSettings.hpp"
 #include "engine/ui/RectTransformUtility.hpp"
 
 namespace {
@@ -25,6 +31,45 @@ bool WriteReport(const std::string& path) {
     std::ofstream out(path, std::ios::trunc);
     out << r.dump(2) << "\n";
     return bool(out);
+}
+
+// Windowed runs follow the real clock and hold the target frame rate by sleeping.
+void UseRealTime() {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    engine::Loop::SetRealClock([start] { return std::chrono::duration<double>(Clock::now() - start).count(); });
+    engine::Loop::SetFramePacer([next = Clock::now()](double) mutable {
+        int fps = engine::Application::targetFrameRate();
+        if (fps <= 0) return;
+        next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+        auto now = Clock::now();
+        if (next < now) next = now;  // late: do not try to catch up
+        std::this_thread::sleep_until(next);
+    });
+}
+
+bool OpenWindow(const Options& opt, bool hidden) {
+    const engine::RenderSettings& settings = engine::RenderSettings::Current();
+    engine::gl::WindowOptions w;
+    w.title = settings.windowTitle;
+    w.width = opt.size ? opt.size->first : settings.windowWidth;
+    w.height = opt.size ? opt.size->second : settings.windowHeight;
+    w.hidden = hidden;
+    if (!engine::gl::Window::Open(w)) {
+        std::fprintf(stderr, "holdout: no display to open a window on (set DISPLAY, or run with --headless)\n");
+        return false;
+    }
+    if (!engine::gl::Graphics::Start()) {
+        std::fprintf(stderr, "holdout: the renderer did not start (see the log)\n");
+        engine::gl::Window::Close();
+        return false;
+    }
+    return true;
+}
+
+void CloseWindow() {
+    engine::gl::Graphics::Stop();
+    engine::gl::Window::Close();
 }
 
 }  // namespace
@@ -49,27 +94,38 @@ int main(int argc, char** argv) {
     if (!opt.contentDir.empty()) engine::Application::SetContentPath(opt.contentDir);
     engine::Random::InitState(opt.seed.value_or(0));
 
-    if (!opt.headless) {
-        // The window arrives with the renderer; until then every run is headless.
-        engine::Log::Warning("No window in this build: running headless.");
-    }
-    engine::Loop::Configure(engine::LoopConfig{true, 1.0 / 60.0});
+    const bool screenshot = !opt.screenshotFile.empty();
+    const bool window = screenshot || !opt.headless;
+    // Screenshots draw for real but keep the headless frame timing, so the same frames give the same picture.
+    engine::Loop::Configure(engine::LoopConfig{!window || screenshot, 1.0 / 60.0});
+    if (opt.size) engine::Screen::SetSize(opt.size->first, opt.size->second);
 
     content::Install(engine::Application::contentPath());
+    if (window && !OpenWindow(opt, screenshot)) {
+        engine::Loop::Reset();
+        return 1;
+    }
+    if (window && !screenshot) {
+        UseRealTime();
+        // Sound only where a player listens; no device is no error.
+        if (!engine::Audio::OpenDevice()) engine::Log::Warning("No audio device: the game runs silent.");
+    }
     engine::ui::RectTransformUtility::InstallScriptTargets();
     if (!opt.scriptFile.empty() && !engine::InputScript::LoadFile(opt.scriptFile)) {
         std::fprintf(stderr, "holdout: cannot use script %s (see the log)\n", opt.scriptFile.c_str());
         engine::Loop::Reset();
+        CloseWindow();
         return 1;
     }
     engine::SceneManager::LoadScene(0);
 
-    if (opt.frames)
-        engine::Loop::RunFrames(*opt.frames);
+    if (opt.frames || screenshot)
+        engine::Loop::RunFrames(opt.frames.value_or(1));
     else if (opt.seconds)
         engine::Loop::RunSeconds(*opt.seconds);
     else
         while (!engine::Application::quitRequested()) engine::Loop::Frame();
+    bool shotOk = !screenshot || engine::gl::Graphics::SaveScreenshot(opt.screenshotFile);
 
     if (!engine::Application::quitRequested()) {
         engine::Application::Quit();
@@ -77,6 +133,12 @@ int main(int argc, char** argv) {
     }
     bool ok = opt.reportFile.empty() || WriteReport(opt.reportFile);
     engine::Loop::Reset();
+    engine::Audio::CloseDevice();
+    CloseWindow();
+    if (!shotOk) {
+        std::fprintf(stderr, "holdout: cannot write screenshot %s (see the log)\n", opt.screenshotFile.c_str());
+        return 1;
+    }
     if (!ok) {
         std::fprintf(stderr, "holdout: cannot write report %s\n", opt.reportFile.c_str());
         return 1;

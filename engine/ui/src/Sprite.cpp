@@ -30,6 +30,19 @@ void Sprite::Read(AssetReader& r) {
         pixelsPerUnit = 100.0f;
     }
     r.Field("color", color);
+    r.Enum("shape", shape,
+           {{"rect", SpriteShape::Rect}, {"roundedRect", SpriteShape::RoundedRect}, {"circle", SpriteShape::Circle},
+            {"diamond", SpriteShape::Diamond}, {"triangle", SpriteShape::Triangle}});
+    if (r.Field("cornerRadius", cornerRadius) && !(cornerRadius >= 0)) {
+        r.Error("cornerRadius", "must not be negative");
+        cornerRadius = 0;
+    }
+    if (r.Field("outline", outline) && !(outline >= 0)) {
+        r.Error("outline", "must not be negative");
+        outline = 0;
+    }
+    r.Field("label", label);
+    r.Field("labelColor", labelColor);
 }
 
 float Sprite::AlphaAt(Vector2 n) const {

@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "TweenFixture.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/Rigidbody.hpp"
+#include "framework/tween/FracturedExplosion.hpp"
 #include "framework/tween/JuicyBounce.hpp"
 #include "framework/tween/RotateTweenBehavior.hpp"
 #include "framework/tween/ScaleTweenBehavior.hpp"
@@ -222,6 +225,57 @@ TEST_F(TweenBehaviorTest, ASimpleBounceRunsItsCurvesOnceAndRestartsCleanly) {
     Frames(4);
     EXPECT_EQ(done, 10);
     EXPECT_NEAR(box->transform()->localScale().y, 1.0f, 1e-5f);
+}
+
+// ---------------------------------------------------------------- fracture
+
+TEST_F(TweenBehaviorTest, AFractureFliesApartShrinksAwayAndRestores) {
+    GameObject* solid = GameObject::Create("crate");
+    GameObject* pieces = GameObject::Create("crate (fractured)");
+    const Vector3 spots[] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}};
+    for (const Vector3& p : spots) {
+        GameObject* piece = GameObject::Create("piece", pieces->transform());
+        piece->transform()->SetLocalPosition(p);
+        piece->transform()->SetLocalScale(Vector3(0.5f));
+        piece->AddComponent<engine::BoxCollider>()->SetSize(Vector3(0.2f));
+        piece->AddComponent<engine::Rigidbody>()->SetUseGravity(false);
+    }
+    FracturedExplosion fracture;
+    fracture.solidObject = engine::Ref<GameObject>(solid);
+    fracture.fracturedObject = engine::Ref<GameObject>(pieces);
+    fracture.force = 4.0f;
+    fracture.scaleDelay = 0.5f;
+    fracture.scaleDuration = 0.5f;
+    fracture.Init();
+    ASSERT_EQ(fracture.Fractures().size(), 3u);
+    EXPECT_TRUE(solid->activeSelf());
+    EXPECT_FALSE(pieces->activeSelf());
+
+    int exploded = 0;
+    fracture.Explode(Vector3(0, 0, 0), [&] { ++exploded; });
+    EXPECT_TRUE(fracture.IsExploded());
+    EXPECT_FALSE(solid->activeSelf());
+    EXPECT_TRUE(pieces->activeSelf());
+    Frames(4);  // within the delay: moving out, not yet shrinking
+    for (size_t i = 0; i < 3; ++i) {
+        engine::Transform* t = fracture.Fractures()[i].parent.get();
+        EXPECT_GT(glm::dot(t->localPosition() - spots[i], spots[i]), 0.5f) << i;
+        EXPECT_EQ(t->localScale(), Vector3(0.5f));
+    }
+    Frames(6);
+    EXPECT_EQ(exploded, 1);
+    for (const auto& f : fracture.Fractures()) EXPECT_EQ(f.parent->localScale(), Vector3(0.0f));
+
+    fracture.Restore();
+    EXPECT_FALSE(fracture.IsExploded());
+    EXPECT_TRUE(solid->activeSelf());
+    EXPECT_FALSE(pieces->activeSelf());
+    for (size_t i = 0; i < 3; ++i) {
+        const auto& f = fracture.Fractures()[i];
+        EXPECT_EQ(f.parent->localPosition(), spots[i]);
+        EXPECT_EQ(f.parent->localScale(), Vector3(0.5f));
+        EXPECT_EQ(f.rb->velocity(), Vector3(0.0f));
+    }
 }
 
 }  // namespace

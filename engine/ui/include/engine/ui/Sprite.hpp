@@ -1,9 +1,11 @@
 #pragma once
-// A sprite: a rectangle of a texture with nine-slice borders. Sprites without art (no texture) are drawn
-// as tinted shapes with their name as a label. An optional alpha mask (row by row from the bottom, one
-// byte a pixel over the sprite's rect) serves alpha hit tests.
+// A sprite: a rectangle of a texture with nine-slice borders. There is no art: the renderer draws a sprite
+// as its shape in its colour, with its label (a glyph or a short text) on top. An optional alpha mask (row
+// by row from the bottom, one byte a pixel over the sprite's rect) serves alpha hit tests.
 // Asset fields: "texture", "rect" [x, y, w, h] (pixels), "border" [left, bottom, right, top],
-// "pivot" [x, y], "pixelsPerUnit", "color".
+// "pivot" [x, y], "pixelsPerUnit", "color", "shape" ("rect", "roundedRect", "circle", "diamond",
+// "triangle"), "cornerRadius" and "outline" (pixels; an outline above 0 leaves the middle empty),
+// "label", "labelColor".
 // A sprite sheet lists sprites for inline text sprites: "sprites": ["coin", "advert", ...].
 #include <cstdint>
 #include <string>
@@ -13,6 +15,8 @@
 #include "engine/core/Math.hpp"
 
 namespace engine::ui {
+
+enum class SpriteShape { Rect, RoundedRect, Circle, Diamond, Triangle };
 
 class Sprite : public Asset {
 public:
@@ -25,6 +29,11 @@ public:
     float pixelsPerUnit = 100.0f;
     Color color = Color::white();  // the stand-in colour while there is no art
     Vector4 uv{0, 0, 1, 1};        // outer UVs: xMin, yMin, xMax, yMax
+    SpriteShape shape = SpriteShape::Rect;
+    float cornerRadius = 0;  // pixels, rounded rects
+    float outline = 0;       // pixels; 0 fills the shape
+    std::string label;       // UTF-8, drawn centred over the shape
+    Color labelColor = Color::white();
 
     int alphaWidth = 0, alphaHeight = 0;
     std::vector<uint8_t> alpha;

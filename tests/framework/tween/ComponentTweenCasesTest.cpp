@@ -1,15 +1,22 @@
 #include <functional>
 
 #include "TweenFixture.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/MeshRenderer.hpp"
 #include "engine/ui/UI.hpp"
 #include "framework/tween/AnchoredPositionTweenBehavior.hpp"
+#include "framework/tween/AudioTweenCases.hpp"
 #include "framework/tween/CameraTweenCases.hpp"
 #include "framework/tween/ColorTweenBehavior.hpp"
 #include "framework/tween/FadeTweenBehavior.hpp"
 #include "framework/tween/GraphicTweenCases.hpp"
 #include "framework/tween/ImageTweenCases.hpp"
+#include "framework/tween/MaterialTweenCases.hpp"
 #include "framework/tween/RectTransformTweenCases.hpp"
+#include "framework/tween/RendererTweenCases.hpp"
+#include "framework/tween/SpriteRendererTweenCases.hpp"
 #include "framework/tween/TextTweenCases.hpp"
 #include "framework/tween/TweenExtensions.hpp"
 #include "framework/tween/UITweenCases.hpp"
@@ -44,13 +51,14 @@ struct UiCasesTest : TweenTest {
     GameObject* canvasObject = nullptr;
 };
 
-TEST_F(UiCasesTest, FloatPropertiesTweenFromTheirStartToTheResult) {
+TEST_F(UiCasesTest, FloatPropertiesOfUiCameraAndAudioTweenFromTheirStartToTheResult) {
     GameObject* go = Box("panel", nullptr, {0, 0}, {100, 100});
     auto* image = go->AddComponent<Image>();
     auto* group = go->AddComponent<CanvasGroup>();
     auto* layout = go->AddComponent<LayoutElement>();
     auto* label = Box("label", go->transform(), {0, 0}, {100, 20})->AddComponent<Text>();
     auto* camera = GameObject::Create("camera")->AddComponent<engine::Camera>();
+    auto* music = GameObject::Create("music")->AddComponent<engine::AudioSource>();
     image->SetFillAmount(0.0f);
     layout->preferredHeight_ = 10.0f;
     label->fontSize = 10.0f;
@@ -78,6 +86,8 @@ TEST_F(UiCasesTest, FloatPropertiesTweenFromTheirStartToTheResult) {
          0.5f, 0.0f},
         {"camera size", [&] { return CameraTweenCases::DOSize(camera, 7.0f, 1.0f); },
          [&] { return camera->orthographicSize; }, 6.0f, 7.0f},
+        {"volume", [&] { return AudioTweenCases::DOVolume(music, 0.0f, 1.0f); }, [&] { return music->volume; },
+         0.5f, 0.0f},
         {"field of view", [&] { return CameraTweenCases::DOFieldOfView(camera, 40.0f, 1.0f); },
          [&] { return camera->fieldOfView; }, 50.0f, 40.0f},
     };
@@ -101,6 +111,56 @@ TEST_F(UiCasesTest, ColoursTweenPerChannel) {
     Step(0.5f);
     EXPECT_EQ(image->color, Color(0.5f, 0.25f, 0, 1));
     EXPECT_EQ(label->color, Color(0.5f, 0.5f, 0.5f, 0.5f));
+}
+
+// A world sprite: any component with a colour.
+struct Decal : engine::Component {
+    Color color = Color::white();
+};
+
+TEST_F(UiCasesTest, WorldSpritesTweenTheirColourOrAlpha) {
+    auto* decal = GameObject::Create("blood")->AddComponent<Decal>();
+    SpriteRendererTweenCases::DOColor(decal, Color(1, 0, 0, 1), 1.0f);
+    Step(0.5f);
+    EXPECT_EQ(decal->color, Color(1, 0.5f, 0.5f, 1));
+    Step(0.5f);
+    SpriteRendererTweenCases::DOFade(decal, 0.0f, 1.0f);
+    Step(0.25f);
+    EXPECT_EQ(decal->color, Color(1, 0, 0, 0.75f));
+}
+
+TEST_F(UiCasesTest, MaterialsAndPropertyBlocksTweenValuesById) {
+    const int base = engine::Shader::BaseColorId();
+    const int dissolve = engine::Shader::PropertyToID("_Dissolve");
+    auto shared = std::make_shared<engine::Material>(Color::black());
+    shared->SetFloat(dissolve, 1.0f);
+    MaterialTweenCases::DOColor(shared.get(), base, Color::white(), 1.0f);
+    MaterialTweenCases::DoFloat(shared.get(), dissolve, 0.0f, 1.0f);
+
+    auto* renderer = engine::CreatePrimitive(engine::PrimitiveType::Cube, "crate")->GetComponent<engine::Renderer>();
+    ASSERT_NE(renderer, nullptr);
+    renderer->sharedMaterial = shared;
+    engine::MaterialPropertyBlock given;
+    given.SetColor(engine::Shader::EmissionColorId(), Color(0, 0, 1, 1));
+    RendererTweenCases::DOPropertyBlockColor(renderer, engine::Shader::EmissionColorId(), given, Color(1, 0, 1, 1),
+                                             1.0f);
+    RendererTweenCases::DOPropertyBlockFloat(renderer, engine::Shader::AlphaId(), given, 1.0f, 1.0f);
+
+    Step(0.5f);
+    EXPECT_EQ(shared->GetColor(base), Color(0.5f, 0.5f, 0.5f, 1));
+    EXPECT_FLOAT_EQ(shared->GetFloat(dissolve), 0.5f);
+    engine::MaterialPropertyBlock now;
+    renderer->GetPropertyBlock(now);
+    EXPECT_EQ(now.GetColor(engine::Shader::EmissionColorId()), Color(0.5f, 0, 1, 1));
+    EXPECT_FLOAT_EQ(now.GetFloat(engine::Shader::AlphaId()), 0.5f);  // both cases write the same block
+    EXPECT_FALSE(now.HasColor(base));                                 // the shared material stays shared
+
+    shared.reset();  // the material goes: its cases end, the renderer's go on
+    renderer->sharedMaterial.reset();
+    Step(0.5f);
+    renderer->GetPropertyBlock(now);
+    EXPECT_EQ(now.GetColor(engine::Shader::EmissionColorId()), Color(1, 0, 1, 1));
+    EXPECT_EQ(PerFrame().tweensCount(), 0);
 }
 
 TEST_F(UiCasesTest, RectanglesMoveResizeArcAndShake) {

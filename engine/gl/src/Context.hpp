@@ -1,0 +1,33 @@
+#pragma once
+// Everything the passes share while the renderer runs: programs, streams, GPU caches, atlases, font.
+#include <memory>
+
+#include "Atlas.hpp"
+#include "GlUtil.hpp"
+#include "GpuResources.hpp"
+#include "engine/gl/Font.hpp"
+
+namespace engine::gl::detail {
+
+struct Context {
+    Program lit, sky, flat, ui;
+    Stream flatStream;  // position, colour
+    Stream uiStream;    // position, uv, colour
+    GLuint emptyVao = 0;
+    MeshCache meshes;
+    TargetCache targets;
+    GpuTarget screen;  // the window's picture; shown and read from here
+    GlyphAtlas glyphs;
+    SpriteAtlas sprites;
+    std::shared_ptr<const Font> font;
+    std::shared_ptr<FontMeasure> measure;
+};
+
+// What one camera (or the overlay) draws into.
+struct View {
+    Matrix4x4 viewProj{1.0f};
+    Vector2 viewportSize{1.0f};  // pixels
+    Vector3 cameraPosition{0.0f};
+};
+
+}  // namespace engine::gl::detail

@@ -1,0 +1,103 @@
+#include "GlUtil.hpp"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/Log.hpp"
+
+namespace engine::gl::detail {
+namespace {
+
+GLuint Compile(const char* name, GLenum kind, const char* source) {
+    GLuint s = glCreateShader(kind);
+    glShaderSource(s, 1, &source, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        Log::Error(std::string("GL: shader ") + name + " does not compile: " + log);
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+}  // namespace
+
+Program::~Program() {
+    if (id_) glDeleteProgram(id_);
+}
+
+bool Program::Build(const char* name, const char* vs, const char* fs) {
+    GLuint v = Compile(name, GL_VERTEX_SHADER, vs), f = Compile(name, GL_FRAGMENT_SHADER, fs);
+    if (!v || !f) {
+        if (v) glDeleteShader(v);
+        if (f) glDeleteShader(f);
+        return false;
+    }
+    id_ = glCreateProgram();
+    glAttachShader(id_, v);
+    glAttachShader(id_, f);
+    glLinkProgram(id_);
+    glDeleteShader(v);
+    glDeleteShader(f);
+    GLint ok = 0;
+    glGetProgramiv(id_, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetProgramInfoLog(id_, sizeof log, nullptr, log);
+        Log::Error(std::string("GL: program ") + name + " does not link: " + log);
+        glDeleteProgram(id_);
+        id_ = 0;
+        return false;
+    }
+    return true;
+}
+
+void Program::Set(const char* name, const Matrix4x4& m) const {
+    glUniformMatrix4fv(Uniform(name), 1, GL_FALSE, glm::value_ptr(m));
+}
+void Program::Set(const char* name, const glm::mat3& m) const {
+    glUniformMatrix3fv(Uniform(name), 1, GL_FALSE, glm::value_ptr(m));
+}
+
+Stream::~Stream() {
+    if (vbo_) glDeleteBuffers(1, &vbo_);
+    if (vao_) glDeleteVertexArrays(1, &vao_);
+}
+
+void Stream::Init(std::vector<int> layout) {
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    stride_ = 0;
+    for (int n : layout) stride_ += n;
+    int offset = 0;
+    for (size_t i = 0; i < layout.size(); ++i) {
+        glEnableVertexAttribArray(GLuint(i));
+        glVertexAttribPointer(GLuint(i), layout[i], GL_FLOAT, GL_FALSE, GLsizei(stride_ * sizeof(float)),
+                              reinterpret_cast<const void*>(size_t(offset) * sizeof(float)));
+        offset += layout[i];
+    }
+    glBindVertexArray(0);
+}
+
+void Stream::Draw(const std::vector<float>& floats, GLenum mode) {
+    if (floats.empty() || !vao_) return;
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    size_t bytes = floats.size() * sizeof(float);
+    if (bytes > capacity_) {
+        capacity_ = std::max(bytes, capacity_ * 2);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity_), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), floats.data());
+    glDrawArrays(mode, 0, GLsizei(floats.size() / size_t(stride_)));
+    glBindVertexArray(0);
+}
+
+Vector3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
+
+}  // namespace engine::gl::detail

@@ -1,0 +1,140 @@
+// Adding items to a container and using ammunition and keys.
+#include <algorithm>
+
+#include "engine/core/Log.hpp"
+#include "raid/inventory/InventoryItem_Weapon.hpp"
+#include "raid/inventory/InventoryManager.hpp"
+
+namespace {
+
+const char* ContainerName(int inventoryIndex) {
+    switch (inventoryIndex) {
+        case InventoryManager::BackpackCode: return "backpack";
+        case InventoryManager::SafeBoxCode: return "safe box";
+        default: return "warehouse";
+    }
+}
+
+void LogRefused(int inventoryIndex, const InventoryItem* item, int qantity, const char* why) {
+    engine::Log::Warning("[Inventory] Nothing added to the " + std::string(ContainerName(inventoryIndex)) + ": " +
+                         std::to_string(qantity) + " x " + (item ? item->title() : std::string("(no item)")) + ", " +
+                         why);
+}
+
+// A cell that newly receives an item; worn kinds arrive at full durability.
+void Fill(Inventory_Item& cell, const InventoryItem* item, int32_t quantity, bool isBuyShop) {
+    cell.ItemData = item;
+    cell.Quantity = quantity;
+    cell.IsBuyShop = isBuyShop;
+    if (HasDurability(item->_ItemType)) cell.Health = item->MaxDurability();
+}
+
+}  // namespace
+
+bool InventoryManager::TryAdd(int inventoryIndex, const InventoryItem* item, int qantity, bool IsBuyShop) {
+    InventoryList* list = Container(inventoryIndex);
+    if (!list) return false;
+    if (!item || qantity < 1) {
+        LogRefused(inventoryIndex, item, qantity, "not an item and a positive quantity");
+        return false;
+    }
+    const int32_t size = item->StackSize();
+
+    // Partial stacks of the same item, in cell order, until they can take everything. The safe box
+    // never stacks.
+    std::vector<Inventory_Item*> partial;
+    int64_t room = 0;
+    if (inventoryIndex != SafeBoxCode && item->IsStackable()) {
+        for (const InventoryCell& cell : *list) {
+            if (room >= qantity) break;
+            if (cell->ItemData == item && cell->Quantity < size) {
+                partial.push_back(cell.get());
+                room += size - cell->Quantity;
+            }
+        }
+    }
+    // What the stacks cannot take goes into empty cells, one stack each.
+    const int64_t rest = std::max<int64_t>(0, qantity - room);
+    const int64_t cellsNeeded = (rest + size - 1) / size;
+    std::vector<Inventory_Item*> empty;
+    for (const InventoryCell& cell : *list) {
+        if (int64_t(empty.size()) >= cellsNeeded) break;
+        if (cell->IsEmpty()) empty.push_back(cell.get());
+    }
+    if (int64_t(empty.size()) < cellsNeeded) {
+        LogRefused(inventoryIndex, item, qantity, "there is no room for all of it");
+        return false;
+    }
+
+    int64_t left = qantity;
+    for (Inventory_Item* stack : partial) {
+        const int64_t take = std::min<int64_t>(left, size - stack->Quantity);
+        stack->Quantity += int32_t(take);
+        left -= take;
+    }
+    for (Inventory_Item* cell : empty) {
+        const int64_t take = std::min<int64_t>(left, size);
+        Fill(*cell, item, int32_t(take), IsBuyShop);
+        left -= take;
+    }
+    RaiseContainerEvent(inventoryIndex);
+    return true;
+}
+
+bool InventoryManager::TryAddNew(int inventoryIndex, const InventoryItem* item, int qantity, bool IsBuyShop) {
+    InventoryList* list = Container(inventoryIndex);
+    if (!list) return false;
+    if (!item || qantity < 1 || qantity > item->StackSize()) {
+        LogRefused(inventoryIndex, item, qantity, "not an item and a quantity of one stack");
+        return false;
+    }
+    auto cell = std::find_if(list->begin(), list->end(), [](const InventoryCell& c) { return c->IsEmpty(); });
+    if (cell == list->end()) return false;
+    Fill(**cell, item, qantity, IsBuyShop);
+    RaiseContainerEvent(inventoryIndex);
+    return true;
+}
+
+bool InventoryManager::IsAdd(int inventoryIndex) const {
+    const InventoryList* list = Container(inventoryIndex);
+    return list && std::any_of(list->begin(), list->end(), [](const InventoryCell& c) { return c->IsEmpty(); });
+}
+
+bool InventoryManager::TryRemoveAmmo(int WeaponIndex, int Quantity) {
+    if (WeaponIndex < 0 || size_t(WeaponIndex) >= WeaponItems.size() || Quantity < 1) return false;
+    const auto* gun = dynamic_cast<const InventoryItem_Weapon*>(WeaponItems[size_t(WeaponIndex)]->ItemData);
+    if (!gun || gun->Ammo.empty()) return false;
+
+    std::vector<InventoryCell*> rounds;
+    int64_t carried = 0;
+    for (InventoryCell& cell : BackpackItems)
+        if (!cell->IsEmpty() && cell->ItemData->title() == gun->Ammo) {
+            rounds.push_back(&cell);
+            carried += std::max(cell->Quantity, 0);
+        }
+    if (carried < Quantity) return false;
+
+    int32_t wanted = Quantity;
+    for (InventoryCell* cell : rounds) {
+        if ((*cell)->Quantity > wanted) {
+            (*cell)->Quantity -= wanted;
+            break;
+        }
+        wanted -= (*cell)->Quantity;
+        *cell = NewCell();
+        if (wanted <= 0) break;
+    }
+    return true;
+}
+
+bool InventoryManager::TryRemoveKey(const std::string& Title, int Quantity) {
+    for (InventoryCell& cell : BackpackItems) {
+        if (cell->IsEmpty() || cell->ItemData->title() != Title) continue;
+        if (cell->Quantity <= 1)
+            cell = NewCell();
+        else
+            cell->Quantity -= 1;
+        return true;
+    }
+    return false;
+}
