@@ -8,6 +8,7 @@
 #include "engine/sdk/LocalAdvertSdk.hpp"
 #include "engine/sdk/LocalPlatformSdk.hpp"
 #include "engine/ui/Sprite.hpp"
+#include "framework/save/SaveInitModule.hpp"
 #include "framework/tween/TweenInitModule.hpp"
 #include "raid/inventory/InventoryAssets.hpp"
 
@@ -21,6 +22,7 @@ void RegisterAssetTypes() {
     engine::DeviceSettings::RegisterAssetTypes();
     engine::LocalPlatformSdk::RegisterAssetTypes();
     engine::LocalAdvertSdk::RegisterAssetTypes();
+    engine::AssetDatabase::RegisterType<Corvane::SaveInitModule>("SaveInitModule");
     engine::AssetDatabase::RegisterType<Corvane::TweenInitModule>("TweenInitModule");
     RegisterInventoryAssetTypes();
 }

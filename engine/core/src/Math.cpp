@@ -10,6 +10,11 @@
 
 namespace engine {
 
+Color32 Color32::FromColor(const Color& c) {
+    auto channel = [](float v) { return uint8_t(std::lround(math::Clamp01(v) * 255.0f)); };
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
+
 Color Color::Lerp(const Color& a, const Color& b, float t) { return LerpUnclamped(a, b, math::Clamp01(t)); }
 
 Color Color::LerpUnclamped(const Color& a, const Color& b, float t) {

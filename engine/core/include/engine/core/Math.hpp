@@ -1,6 +1,8 @@
 #pragma once
 // Vector, rotation and colour types (glm underneath) with the conventions of the whole game:
 // Y is up, +Z is forward, +X is right; Euler angles are degrees applied Z, then X, then Y.
+#include <cstdint>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -38,6 +40,17 @@ struct Color {
     friend Color operator+(const Color& a, const Color& b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
     friend Color operator-(const Color& a, const Color& b) { return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a}; }
     friend bool operator==(const Color&, const Color&) = default;
+};
+
+// A colour of four 8-bit channels (particle start colours, editor colour ranges).
+struct Color32 {
+    uint8_t r = 0, g = 0, b = 0, a = 255;
+    constexpr Color32() = default;
+    constexpr Color32(uint8_t r_, uint8_t g_, uint8_t b_, uint8_t a_ = 255) : r(r_), g(g_), b(b_), a(a_) {}
+    // Each channel clamped to 0..1 and rounded to the nearest step.
+    static Color32 FromColor(const Color& c);
+    Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
+    friend bool operator==(const Color32&, const Color32&) = default;
 };
 
 struct Rect {
