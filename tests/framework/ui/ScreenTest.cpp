@@ -4,7 +4,7 @@
 #include "engine/render/Camera.hpp"
 #include "framework/ui/NotchSaveArea.hpp"
 #include "framework/ui/UIController.hpp"
-#include "framework/ui/UIExtensions.hpp"
+#include "framework/core/UIExtensions.hpp"
 #include "framework/ui/UIUtils.hpp"
 
 using namespace Corvane;
