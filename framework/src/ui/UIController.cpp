@@ -74,6 +74,9 @@ void UIController::Update() {
 }
 
 void UIController::OnDestroy() {
+    // The cloud and the overlay belong to the controller that set them up last.
+    if (S().controller && S().controller.get() != this) return;
+    currencyCloud.Clear();
     Overlay::Clear();
 }
 
@@ -110,6 +113,7 @@ void UIController::Init() {
 
 void UIController::InitPages() {
     notchSaveArea.Init();
+    currencyCloud.Init();
     for (UIPage* page : Pages()) {
         page->Init();
         page->DisableCanvas();

@@ -15,6 +15,7 @@
 #include "engine/core/Event.hpp"
 #include "engine/core/Math.hpp"
 #include "framework/core/Callbacks.hpp"
+#include "framework/ui/FloatingCloud.hpp"
 #include "framework/ui/IPopupWindow.hpp"
 #include "framework/ui/NotchSaveArea.hpp"
 #include "framework/ui/UIPage.hpp"
@@ -110,6 +111,7 @@ public:
 
     // Editor fields.
     engine::Ref<UIPage> _uiGame;
+    FloatingCloud currencyCloud;
     NotchSaveArea notchSaveArea;
 };
 
