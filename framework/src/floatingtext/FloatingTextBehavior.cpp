@@ -8,7 +8,9 @@ namespace {
 
 // Grows from nothing to `scale`, then drifts by `offset`; `arrived` runs at the end of the drift.
 TweenCasePtr Rise(engine::Transform* t, engine::Vector3 offset, float time, Ease::Type easing, SimpleCallback arrived) {
-    return TransformTweenCases::DOMove(t, t->position() + offset, time)->SetEasing(easing)->OnComplete(std::move(arrived));
+    return TransformTweenCases::DOMove(t, t->position() + offset, time)
+        ->SetEasing(easing)
+        ->OnComplete(std::move(arrived));
 }
 
 }  // namespace

@@ -31,9 +31,12 @@ void FloatingTextHitBase::PlayHit(engine::Vector3 startScale, SimpleCallback dis
         Collect(collection, TransformTweenCases::DOLocalRotate(tr, engine::Vector3(kTilt, 0.0f, 0.0f), hit->time)
                                 ->SetEasing(hit->easing)
                                 ->OnComplete([self, disappear, collection] {
-                                    if (self) Collect(collection, Tween::DelayedCall(self.get(), self->disableDelay, disappear));
+                                    if (self)
+                                        Collect(collection,
+                                                Tween::DelayedCall(self.get(), self->disableDelay, disappear));
                                 }));
-        Collect(collection, TransformTweenCases::DOScale(tr, hit->DefaultScale(), hit->scaleTime)->SetEasing(hit->scaleEasing));
+        Collect(collection,
+                TransformTweenCases::DOScale(tr, hit->DefaultScale(), hit->scaleTime)->SetEasing(hit->scaleEasing));
     };
     Collect(collection, Tween::DelayedCall(this, delay, std::move(settle)));
 }
@@ -45,11 +48,12 @@ void FloatingTextHitBehaviour::Activate(const std::string& text, float scaleMult
     tweenCaseCollection = std::make_shared<TweenCaseCollection>();
     SetText(textRef.get(), text);
     engine::Ref<FloatingTextHitBehaviour> self(this);
-    PlayHit(defaultScale * scale * scale * scaleMultiplier,
-            [self] {
-                if (self) self->Disable();
-            },
-            tweenCaseCollection);
+    PlayHit(
+        defaultScale * scale * scale * scaleMultiplier,
+        [self] {
+            if (self) self->Disable();
+        },
+        tweenCaseCollection);
 }
 
 void FloatingTextHitBehavior::Activate(const std::string& text, float scaleMultiplier, engine::Color color) {
@@ -58,13 +62,14 @@ void FloatingTextHitBehavior::Activate(const std::string& text, float scaleMulti
         widget->color = color;
     }
     engine::Ref<FloatingTextHitBehavior> self(this);
-    PlayHit(startScale * defaultScale * scaleMultiplier,
-            [self] {
-                if (!self) return;
-                self->Disable();
-                self->InvokeCompleteEvent();
-            },
-            nullptr);
+    PlayHit(
+        startScale * defaultScale * scaleMultiplier,
+        [self] {
+            if (!self) return;
+            self->Disable();
+            self->InvokeCompleteEvent();
+        },
+        nullptr);
 }
 
 }  // namespace Corvane

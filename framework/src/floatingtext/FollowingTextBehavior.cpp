@@ -7,7 +7,8 @@ namespace Corvane {
 void FollowingTextBehavior::Awake() { defaultScale = transform()->localScale(); }
 
 void FollowingTextBehavior::LateUpdate() {
-    if (engine::Transform* followed = followTransform.get()) transform()->SetPosition(followed->position() + followOffset);
+    if (engine::Transform* followed = followTransform.get())
+        transform()->SetPosition(followed->position() + followOffset);
 }
 
 void FollowingTextBehavior::Activate(engine::Transform* follow, engine::Vector3 offset) {
@@ -15,7 +16,8 @@ void FollowingTextBehavior::Activate(engine::Transform* follow, engine::Vector3 
     followOffset = offset;
     if (scaleTween) scaleTween->Kill();
     transform()->SetLocalScale(engine::Vector3(0.0f));
-    scaleTween = TransformTweenCases::DOScale(transform(), defaultScale, scaleTime)->SetCurveEasing(scaleAnimationCurve);
+    scaleTween =
+        TransformTweenCases::DOScale(transform(), defaultScale, scaleTime)->SetCurveEasing(scaleAnimationCurve);
     LateUpdate();
 }
 

@@ -42,7 +42,8 @@ void Particle::Init() {
     particlePool_ = std::make_unique<Pool>(particlePrefab, "Particle_" + particleName);
     specialBehaviour_ = TemplateCarries<ParticleBehaviour>(particlePrefab);
     if (!CarriesParticleSystem(particlePrefab))
-        engine::Log::Error("[Particles]: Particle (" + particleName + ") prefab doesn't contain a ParticleSystem component!");
+        engine::Log::Error("[Particles]: Particle (" + particleName +
+                           ") prefab doesn't contain a ParticleSystem component!");
 }
 
 void Particle::Destroy() {

@@ -57,8 +57,8 @@ ParticleCasePtr Activate(engine::ParticleSystem* particleSystem, float delay, bo
         state.activeParticles.push_back(started);
     };
     // Bound to the controller: a start that was still waiting dies with the scene.
-    TweenCasePtr call = s.controller ? Tween::DelayedCall(s.controller.get(), delay, start)
-                                     : Tween::DelayedCall(delay, start);
+    TweenCasePtr call =
+        s.controller ? Tween::DelayedCall(s.controller.get(), delay, start) : Tween::DelayedCall(delay, start);
     s.delayedParticles.push_back({call, particleCase});
     return particleCase;
 }
@@ -95,7 +95,8 @@ void ParticlesController::RegisterParticle(const std::shared_ptr<Particle>& part
     const int32_t hash = NameHash(particle->particleName);
     auto& registry = S().registerParticles;
     if (registry.contains(hash)) {
-        engine::Log::Error("[Particle Controller]: Particle with name " + particle->particleName + " already register!");
+        engine::Log::Error("[Particle Controller]: Particle with name " + particle->particleName +
+                           " already register!");
         return;
     }
     particle->Init();

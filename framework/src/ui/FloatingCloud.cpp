@@ -87,7 +87,8 @@ public:
         tweenCaseCollection_->Kill();
         if (!finished && targetPop_ && targetPop_->IsActive()) {
             targetPop_->Kill();
-            if (engine::ui::RectTransform* target = targetTransform_.get()) target->SetLocalScale(engine::Vector3(1.0f));
+            if (engine::ui::RectTransform* target = targetTransform_.get())
+                target->SetLocalScale(engine::Vector3(1.0f));
         }
         for (auto& element : elementsList_)
             if (element) Return(element.get());

@@ -48,7 +48,9 @@ struct FloatingTextTest : UiTest {
         UiTest::SetUp();
         controller = GameObject::Create("Floating Texts")->AddComponent<FloatingTextController>();
     }
-    void Add(std::string name, engine::ObjectTemplate tmpl) { controller->floatingTextCases.emplace_back(std::move(name), std::move(tmpl)); }
+    void Add(std::string name, engine::ObjectTemplate tmpl) {
+        controller->floatingTextCases.emplace_back(std::move(name), std::move(tmpl));
+    }
     static Text* Label(FloatingTextBaseBehavior* b) { return b->transform()->Find("Text")->GetComponent<Text>(); }
     FloatingTextController* controller = nullptr;
 };
@@ -60,12 +62,14 @@ TEST_F(FloatingTextTest, InitKeepsOneCaseForEachValidName) {
     Add("Hit", Kind<FloatingTextBehavior>("OtherHit"));
     controller->Init();
 
-    EXPECT_TRUE(Log::Contains("[Floating Text]: Floating Text initialization failed. A unique name (ID) must be "
-                              "provided. Please ensure the 'name' field is not empty before proceeding.",
-                              engine::LogLevel::Error));
-    EXPECT_TRUE(Log::Contains("Floating Text (Plain) initialization failed. No Floating Text Behavior linked. Please "
-                              "assign a valid Floating Text Behavior before proceeding.",
-                              engine::LogLevel::Error));
+    EXPECT_TRUE(
+        Log::Contains("[Floating Text]: Floating Text initialization failed. A unique name (ID) must be "
+                      "provided. Please ensure the 'name' field is not empty before proceeding.",
+                      engine::LogLevel::Error));
+    EXPECT_TRUE(
+        Log::Contains("Floating Text (Plain) initialization failed. No Floating Text Behavior linked. Please "
+                      "assign a valid Floating Text Behavior before proceeding.",
+                      engine::LogLevel::Error));
     EXPECT_TRUE(Log::Contains("Floating Text (Hit) initialization failed. Another case has the same name"));
     EXPECT_TRUE(PoolManager::HasPool("HitText"));
     EXPECT_FALSE(PoolManager::HasPool("OtherHit"));

@@ -65,10 +65,10 @@ TEST_F(ParticlesTest, RegistrationChecksNameTemplateAndDuplicates) {
     ParticlesController::RegisterParticle("Blood", Effect("Other"));
     ParticlesController::RegisterParticle("", Effect("Nameless"));
     ParticlesController::RegisterParticle("Ghost", engine::ObjectTemplate{});
-    ParticlesController::RegisterParticle("Empty", {"Empty", [](engine::Transform* p) {
-                                                        return GameObject::Create("Empty", p);
-                                                    }});
-    EXPECT_TRUE(Log::Contains("[Particle Controller]: Particle with name Blood already register!", engine::LogLevel::Error));
+    ParticlesController::RegisterParticle(
+        "Empty", {"Empty", [](engine::Transform* p) { return GameObject::Create("Empty", p); }});
+    EXPECT_TRUE(
+        Log::Contains("[Particle Controller]: Particle with name Blood already register!", engine::LogLevel::Error));
     EXPECT_TRUE(Log::Contains("[Particle Controller]: Particle can't be initialized with empty name!"));
     EXPECT_TRUE(Log::Contains("[Particle Controller]: Particle can't be initialized without linked prefab!"));
     EXPECT_FALSE(ParticlesController::HasParticle("Ghost"));
@@ -124,7 +124,8 @@ TEST_F(ParticlesTest, MissingParticlesAreLoggedAndTheirCaseDoesNothing) {
     ParticleCasePtr raw = ParticlesExtensions::PlayCase(nullptr);
     EXPECT_TRUE(Log::Contains("[Particles System]: Particle with type Fire is missing!", engine::LogLevel::Error));
     EXPECT_TRUE(Log::Contains("[Particles System]: Particle with hash 42 is missing!", engine::LogLevel::Error));
-    EXPECT_TRUE(Log::Contains("PlayParticle error: 'particle' cannot be null. Please provide a valid Particle instance."));
+    EXPECT_TRUE(
+        Log::Contains("PlayParticle error: 'particle' cannot be null. Please provide a valid Particle instance."));
     EXPECT_TRUE(Log::Contains(
         "PlayParticle error: 'particleSystem' cannot be null. Please provide a valid ParticleSystem instance."));
     for (const ParticleCasePtr& c : {byName, byHash, none, raw}) {
@@ -164,7 +165,10 @@ TEST_F(ParticlesTest, DestroyingTheControllerCancelsDelayedStartsAndDestroysTheP
 
 TEST_F(ParticlesTest, AnEffectStoppedByItsDurationFinishesItsParticlesAndIsReturned) {
     int disabled = 0;
-    ParticleCasePtr smoke = ParticlesController::PlayParticle("Smoke")->SetDuration(2)->SetOnDisabled([&] { ++disabled; })->shared_from_this();
+    ParticleCasePtr smoke = ParticlesController::PlayParticle("Smoke")
+                                ->SetDuration(2)
+                                ->SetOnDisabled([&] { ++disabled; })
+                                ->shared_from_this();
     ParticleSystem* system = smoke->ParticleSystem();
     Frames(119);  // 1.98 s
     EXPECT_TRUE(system->isEmitting());
@@ -182,7 +186,8 @@ TEST_F(ParticlesTest, AnEffectStoppedByItsDurationFinishesItsParticlesAndIsRetur
 TEST_F(ParticlesTest, ForceDisableStopsAtOnceAndHandsTheEffectBack) {
     GameObject* gun = GameObject::Create("Gun");
     int disabled = 0;
-    ParticleCasePtr flash = ParticlesController::PlayParticle("Smoke")->SetTarget(gun->transform(), {})->shared_from_this();
+    ParticleCasePtr flash =
+        ParticlesController::PlayParticle("Smoke")->SetTarget(gun->transform(), {})->shared_from_this();
     flash->SetOnDisabled([&] { ++disabled; });
     ParticleSystem* system = flash->ParticleSystem();
     Frames(10);

@@ -51,8 +51,10 @@ struct PagesTest : UiTest {
         UiTest::SetUp();
         root = CanvasRoot();
         controller = root->AddComponent<UIController>();
-        UIController::PageOpened().Add([this](UIPage* p, std::type_index t) { events.push_back("open " + Name(p, t)); });
-        UIController::PageClosed().Add([this](UIPage* p, std::type_index t) { events.push_back("close " + Name(p, t)); });
+        UIController::PageOpened().Add(
+            [this](UIPage* p, std::type_index t) { events.push_back("open " + Name(p, t)); });
+        UIController::PageClosed().Add(
+            [this](UIPage* p, std::type_index t) { events.push_back("close " + Name(p, t)); });
     }
     template <class T>
     T* AddPage(const char* name) {
@@ -86,9 +88,10 @@ TEST_F(PagesTest, RegistersDirectChildPagesByClassAndStartsThemHidden) {
 
     EXPECT_EQ(UIController::Pages(), (std::vector<UIPage*>{menu, shop}));
     EXPECT_EQ(UIController::GetPage<MenuPage>(), menu);
-    EXPECT_TRUE(Log::Contains("[UI Controller] Page MenuPage is already added to the UIController. Please remove the "
-                              "duplicate object to resolve this issue.",
-                              engine::LogLevel::Error));
+    EXPECT_TRUE(
+        Log::Contains("[UI Controller] Page MenuPage is already added to the UIController. Please remove the "
+                      "duplicate object to resolve this issue.",
+                      engine::LogLevel::Error));
     EXPECT_EQ(twin->inits, 0);
     for (ManualPage* p : {static_cast<ManualPage*>(menu), static_cast<ManualPage*>(shop)}) {
         EXPECT_EQ(p->inits, 1);
