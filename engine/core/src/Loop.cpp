@@ -308,10 +308,12 @@ float Screen::dpi() { return 96.0f; }
 Rect Screen::safeArea() {
     const AppState& a = A();
     const Vector4& in = a.safeInsets;
-    return Rect{in.x, in.y, std::max(0.0f, float(a.width) - in.x - in.z), std::max(0.0f, float(a.height) - in.y - in.w)};
+    return Rect{in.x, in.y, std::max(0.0f, float(a.width) - in.x - in.z),
+                std::max(0.0f, float(a.height) - in.y - in.w)};
 }
 void Screen::SetSafeAreaInsets(float left, float bottom, float right, float top) {
-    A().safeInsets = Vector4(std::max(0.0f, left), std::max(0.0f, bottom), std::max(0.0f, right), std::max(0.0f, top));
+    A().safeInsets =
+        Vector4(std::max(0.0f, left), std::max(0.0f, bottom), std::max(0.0f, right), std::max(0.0f, top));
 }
 int Screen::sleepTimeout() { return A().sleepTimeout; }
 void Screen::SetSleepTimeout(int value) { A().sleepTimeout = value; }
