@@ -8,6 +8,7 @@
 #include "engine/core/Loop.hpp"
 #include "framework/audio/AudioSave.hpp"
 #include "framework/save/SaveController.hpp"
+#include "framework/ui/FloatingCloud.hpp"
 
 namespace Corvane {
 namespace {
@@ -104,6 +105,9 @@ void AudioController::Init(engine::AudioMixerGroup* mixerGroup, Corvane::AudioCl
     s.clips = audioClips;
     for (int i = 0; i < poolSize; ++i) s.pool.push_back(AudioSourceCase{CreateSource()});
     s.initialized = true;
+    FloatingCloud::SetSoundPlayer([](const engine::AudioClipPtr& clip, float volume, float pitch) {
+        AudioController::PlaySound(clip, volume, pitch);
+    });
 }
 
 void AudioController::PlaySound(const engine::AudioClipPtr& clip, float volumePercentage, float pitch, float) {

@@ -7,6 +7,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Loop.hpp"
 #include "framework/save/SaveController.hpp"
+#include "framework/ui/FloatingCloud.hpp"
 
 namespace Corvane {
 namespace {
@@ -49,6 +50,25 @@ void Change(CurrencyType type, int64_t target, bool reportDifference) {
     currency->OnCurrencyChanged.Invoke(*currency, reportDifference ? currency->Amount() - before : 0);
 }
 
+// The cloud cases of the currencies that fly in as icons: named after their type.
+std::vector<FloatingCloudSettings> CloudCases() {
+    std::vector<FloatingCloudSettings> cases;
+    for (const Currency& c : CurrencyController::Currencies()) {
+        if (!c.floatingCloud.addToCloud) continue;
+        FloatingCloudSettings settings;
+        settings.name = ToString(c.currencyType);
+        settings.cloudRadius = c.floatingCloud.radius;
+        if (!c.floatingCloud.specialPrefab.empty())
+            if (const engine::ObjectTemplate* prefab = engine::Templates::Find(c.floatingCloud.specialPrefab))
+                settings.prefab = *prefab;
+        settings.sprite = c.icon.get();
+        settings.appearAudioClip = c.floatingCloud.appearAudioClip;
+        settings.collectAudioClip = c.floatingCloud.collectAudioClip;
+        cases.push_back(std::move(settings));
+    }
+    return cases;
+}
+
 }  // namespace
 
 void CurrencyController::Init(CurrencyDatabase* currenciesDatabase) {
@@ -75,6 +95,7 @@ void CurrencyController::Init(CurrencyDatabase* currenciesDatabase) {
         c.SetSave(std::move(save));
     }
     s.isInitialized = true;
+    FloatingCloud::SetCurrencyCases(CloudCases);
 }
 
 std::vector<Currency>& CurrencyController::Currencies() {

@@ -2,6 +2,7 @@
 
 #include "framework/currency/CurrencyController.hpp"
 #include "framework/currency/CurrencyHelper.hpp"
+#include "framework/ui/FloatingCloud.hpp"
 
 namespace Corvane {
 namespace {
@@ -30,7 +31,11 @@ void CurrencyReward::Init() {
 }
 
 void CurrencyReward::ApplyReward() {
+    // Paid first: the cloud only shows it and may be cut short by the screen closing.
     for (const Entry& e : currencies) CurrencyController::Add(e.currencyType, e.amount);
+    if (spawnCurrencyCloud)
+        FloatingCloud::SpawnCurrency(ToString(currencyCloudType), currencyCloudSpawnPoint.get(),
+                                     currencyCloudTargetPoint.get(), cloudElementsAmount);
 }
 
 }  // namespace Corvane

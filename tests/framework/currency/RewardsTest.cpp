@@ -1,11 +1,14 @@
 #include "CurrencyFixture.hpp"
 #include "engine/audio/AudioClip.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "framework/audio/AudioController.hpp"
 #include "framework/currency/CurrencyReward.hpp"
 #include "framework/currency/CurrencyRewardsHolder.hpp"
 #include "framework/currency/CurrencyUIPanelSimple.hpp"
 #include "framework/currency/UICurrencyButton.hpp"
+#include "framework/tween/Tween.hpp"
+#include "framework/ui/FloatingCloud.hpp"
 
 using namespace Corvane;
 namespace ui = engine::ui;
@@ -101,17 +104,44 @@ TEST_F(RewardsTest, AHolderAppliesItsRewardsThenAnnouncesThem) {
     EXPECT_EQ(seen, 290);
 }
 
-TEST_F(RewardsTest, ACloudRewardIsPaidAtOnceNotWhenItsAnimationArrives) {
+TEST_F(RewardsTest, ACloudRewardIsPaidAtOnceAndTheCloudOnlyShowsIt) {
+    auto* host = engine::GameObject::Create("[Initializer]");
+    engine::DontDestroyOnLoad(host);
+    host->AddComponent<Tween>()->Init(300, 30, 0, false);
+    Currency& coins = database->currencies[0];
+    coins.floatingCloud.addToCloud = true;
+    coins.floatingCloud.appearAudioClip = clips->buttonSound;
+    FloatingCloud cloud;
+    cloud.Init();  // as the page controller does: the currencies' cases come from the store
+    ASSERT_TRUE(FloatingCloud::IsRegistered("Coins"));
+
+    engine::GameObject* screen = engine::GameObject::CreateWith<ui::RectTransform>("Screen");
+    screen->AddComponent<ui::Canvas>();
+    auto* reward = screen->AddComponent<CurrencyReward>();
+    reward->currencies.push_back(Coins(100));
+    reward->spawnCurrencyCloud = true;
+    reward->currencyCloudSpawnPoint = ui::RectOf(engine::GameObject::CreateWith<ui::RectTransform>("From", screen->transform()));
+    reward->currencyCloudTargetPoint = ui::RectOf(engine::GameObject::CreateWith<ui::RectTransform>("To", screen->transform()));
+    reward->cloudElementsAmount = 5;
+    reward->ApplyReward();
+    EXPECT_EQ(CurrencyController::Get(kCoins), 350);
+    EXPECT_EQ(FloatingCloud::ActiveCount(), 1u);
+    EXPECT_EQ(ButtonSoundsPlaying(), 1);  // the cloud's appear sound, through the sound service
+
+    engine::Loop::RunFrames(20);
+    engine::Destroy(screen);  // the screen closes mid-flight: nothing is taken back or paid twice
+    engine::Loop::RunFrames(120);
+    EXPECT_EQ(CurrencyController::Get(kCoins), 350);
+}
+
+TEST_F(RewardsTest, ACloudThatCannotPlayLosesNoReward) {
     engine::GameObject* go = engine::GameObject::CreateWith<ui::RectTransform>("Reward");
     auto* reward = go->AddComponent<CurrencyReward>();
     reward->currencies.push_back(Coins(100));
-    reward->spawnCurrencyCloud = true;
-    reward->currencyCloudSpawnPoint = static_cast<ui::RectTransform*>(go->transform());
+    reward->spawnCurrencyCloud = true;  // no cloud case registered for coins
     reward->ApplyReward();
     EXPECT_EQ(CurrencyController::Get(kCoins), 350);
-    engine::Destroy(go);  // the screen closes at once: nothing is taken back or paid twice
-    engine::Loop::RunFrames(120);
-    EXPECT_EQ(CurrencyController::Get(kCoins), 350);
+    EXPECT_TRUE(engine::Log::Contains("isn't registered!", engine::LogLevel::Error));
 }
 
 TEST_F(RewardsTest, AButtonShowsTheBalanceAndIsUsableOnlyWhileItCoversThePrice) {
