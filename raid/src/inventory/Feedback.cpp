@@ -6,7 +6,7 @@
 
 namespace feedback {
 
-// Until the toast service exists, toasts go to the log so that nothing shown is lost.
+// Until toasts are wired to the toast service, they go to the log so that nothing shown is lost.
 void ShowMessage(const std::string& text) { engine::Log::Info("[Toast] " + text); }
 
 void PlaySound(std::string_view clip) {

@@ -1,6 +1,6 @@
 #pragma once
 // What the inventory shows and plays: toasts, sounds and coin amounts, in one place. Sounds go to the
-// framework's sound service and amounts to its formatter; the toast service is not in the tree yet.
+// framework's sound service and amounts to its formatter; toasts are not wired to the toast service yet.
 #include <string>
 #include <string_view>
 
