@@ -1,5 +1,6 @@
 #include "content/Game.hpp"
 
+#include "content/ui/DesUITemplate.hpp"
 #include "engine/assets/AssetDatabase.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/core/Scene.hpp"
@@ -36,6 +37,7 @@ void Install(const std::string& contentDir) {
     engine::AssetDatabase::LoadDirectory(contentDir + "/sprites");
     engine::AssetDatabase::LoadDirectory(contentDir + "/data");
     engine::DeviceSettings::Apply();
+    RegisterDesUITemplate();
     engine::SceneManager::ClearBuildList();
     engine::SceneManager::AddToBuildList("Loading", [](engine::Scene&) {});
 }
