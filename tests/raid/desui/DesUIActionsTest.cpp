@@ -5,13 +5,6 @@
 namespace {
 
 struct DesUIActionsTest : DesUITest {
-    void SetUp() override {
-        DesUITest::SetUp();
-        ammo = Item<InventoryItem_Ammo>("9mm", 5, 60);
-        gun = Gun("手枪", 1000, 100, "9mm");
-        helmet = Item<InventoryItem_Helmet>("钢盔", 600);
-        helmet->MaxHealth = 80;
-    }
     // The scene with a two-cell safe box; the log starts empty.
     content::DesUIFixture Ready(bool isGame = false) {
         content::DesUIFixture f = Scene(isGame);
@@ -30,9 +23,6 @@ struct DesUIActionsTest : DesUITest {
         engine::KeyValueSave::Reset();
         return StartInventory();
     }
-    InventoryItem_Ammo* ammo = nullptr;
-    InventoryItem_Weapon* gun = nullptr;
-    InventoryItem_Helmet* helmet = nullptr;
 };
 
 // Counts the raises of one event from now on.

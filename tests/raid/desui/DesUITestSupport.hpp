@@ -1,6 +1,7 @@
 #pragma once
-// The item-panel fixture scene over an inventory of items made in code, with pointer input and real-time
-// helpers. Toasts and sounds are read from the inventory's feedback lines.
+// The item-panel fixture scene over an inventory of items made in code (rounds that stack by 60, a gun,
+// a helmet and a medicine), with pointer input and real-time helpers. Toasts and sounds are read from
+// the inventory's feedback lines.
 #include <string>
 
 #include "InventoryFixture.hpp"
@@ -13,6 +14,11 @@ protected:
     void SetUp() override {
         InventoryFixture::SetUp();
         engine::Screen::SetSize(1280, 720);
+        ammo = Item<InventoryItem_Ammo>("9mm", 5, 60);
+        gun = Gun("手枪", 1000, 100, "9mm");
+        helmet = Item<InventoryItem_Helmet>("钢盔", 600);
+        helmet->MaxHealth = 80;
+        medicine = Item<InventoryItem_Medicine>("绷带", 50);
     }
 
     // The scene after its first frame (the inventory has loaded).
@@ -55,4 +61,9 @@ protected:
     static bool Played(const std::string& clip) { return engine::Log::Contains("[Sound] " + clip); }
     static int Saves() { return engine::Log::Count("存档"); }
     static std::string Coins(int amount) { return feedback::FormatAmount(amount) + "<sprite=0>"; }
+
+    InventoryItem_Ammo* ammo = nullptr;
+    InventoryItem_Weapon* gun = nullptr;
+    InventoryItem_Helmet* helmet = nullptr;
+    InventoryItem_Medicine* medicine = nullptr;
 };

@@ -5,15 +5,6 @@
 namespace {
 
 struct DesUIViewTest : DesUITest {
-    void SetUp() override {
-        DesUITest::SetUp();
-        ammo = Item<InventoryItem_Ammo>("9mm", 5, 60);
-        gun = Gun("手枪", 1000, 100, "9mm");
-        helmet = Item<InventoryItem_Helmet>("钢盔", 600);
-        helmet->MaxHealth = 80;
-        helmet->LoseDamage = 20;
-        medicine = Item<InventoryItem_Medicine>("绷带", 50);
-    }
     // Opens the owned view and lets the opening finish.
     void Show(DesUI* panel, InventoryCell cell, int place, bool isGame) {
         panel->Open(std::move(cell), place, 0, isGame, place == DesUI::TrophyCode);
@@ -22,11 +13,6 @@ struct DesUIViewTest : DesUITest {
     }
     static bool Shown(const engine::Ref<engine::ui::Button>& b) { return b->gameObject()->activeSelf(); }
     static bool Shown(const engine::Ref<engine::ui::Text>& t) { return t->gameObject()->activeSelf(); }
-
-    InventoryItem_Ammo* ammo = nullptr;
-    InventoryItem_Weapon* gun = nullptr;
-    InventoryItem_Helmet* helmet = nullptr;
-    InventoryItem_Medicine* medicine = nullptr;
 };
 
 TEST_F(DesUIViewTest, ThePanelStartsClosedAndOpensOnAClickOnAFilledCell) {
