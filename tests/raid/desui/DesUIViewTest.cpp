@@ -195,4 +195,22 @@ TEST_F(DesUIViewTest, OpeningOrClosingDuringAFadeEndsInTheStateLastAskedFor) {
     }
 }
 
+TEST_F(DesUIViewTest, UnderAHiddenScreenThePanelTakesItsEndStateAtOnce) {
+    content::DesUIFixture f = Scene();
+    DesUI& p = *f.panel;
+    engine::GameObject* canvas = p.transform()->parent()->gameObject();
+    canvas->SetActive(false);
+    p.Open(Cell(ammo, 12), 0, 0, false, false);
+    EXPECT_EQ(p.state(), DesUI::State::Open);
+    canvas->SetActive(true);
+    EXPECT_TRUE(p.gameObject()->activeInHierarchy());
+    EXPECT_FLOAT_EQ(p.SelfCanvasGroup->alpha, 1.0f);
+    EXPECT_EQ(p.NameText->text(), "9mm");
+    canvas->SetActive(false);
+    p.Exit();
+    EXPECT_EQ(p.state(), DesUI::State::Closed);
+    canvas->SetActive(true);
+    EXPECT_FALSE(p.gameObject()->activeSelf());
+}
+
 }  // namespace
