@@ -1,6 +1,5 @@
 #include "content/Game.hpp"
 
-#include "content/ui/DesUITemplate.hpp"
 #include "engine/assets/AssetDatabase.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/core/Scene.hpp"
@@ -9,9 +8,15 @@
 #include "engine/sdk/LocalAdvertSdk.hpp"
 #include "engine/sdk/LocalPlatformSdk.hpp"
 #include "engine/ui/Sprite.hpp"
+#include "framework/init/InitModule.hpp"
+#include "framework/init/InitializerInitModule.hpp"
+#include "framework/init/ProjectInitSettings.hpp"
+#include "framework/init/ScreenSettings.hpp"
 #include "framework/save/SaveInitModule.hpp"
 #include "framework/tween/TweenInitModule.hpp"
 #include "raid/inventory/InventoryAssets.hpp"
+#include "scenes/Scenes.hpp"
+#include "templates/Templates.hpp"
 
 namespace content {
 namespace {
@@ -23,8 +28,11 @@ void RegisterAssetTypes() {
     engine::DeviceSettings::RegisterAssetTypes();
     engine::LocalPlatformSdk::RegisterAssetTypes();
     engine::LocalAdvertSdk::RegisterAssetTypes();
-    engine::AssetDatabase::RegisterType<Corvane::SaveInitModule>("SaveInitModule");
-    engine::AssetDatabase::RegisterType<Corvane::TweenInitModule>("TweenInitModule");
+    Corvane::InitModules::Register<Corvane::InitializerInitModule>("InitializerInitModule");
+    Corvane::InitModules::Register<Corvane::SaveInitModule>("SaveInitModule");
+    Corvane::InitModules::Register<Corvane::TweenInitModule>("TweenInitModule");
+    Corvane::InitModules::Register<Corvane::ScreenSettings>("ScreenSettings");
+    engine::AssetDatabase::RegisterType<Corvane::ProjectInitSettings>("ProjectInitSettings");
     RegisterInventoryAssetTypes();
 }
 
@@ -37,9 +45,14 @@ void Install(const std::string& contentDir) {
     engine::AssetDatabase::LoadDirectory(contentDir + "/sprites");
     engine::AssetDatabase::LoadDirectory(contentDir + "/data");
     engine::DeviceSettings::Apply();
+
+    RegisterSystemMessageTemplate();
+    RegisterToastTemplate();
     RegisterDesUITemplate();
+
     engine::SceneManager::ClearBuildList();
-    engine::SceneManager::AddToBuildList("Loading", [](engine::Scene&) {});
+    engine::SceneManager::AddToBuildList(kLoadingSceneName, BuildLoadingScene);
+    engine::SceneManager::AddToBuildList(kCampSceneName, BuildCampScene);
 }
 
 }  // namespace content

@@ -79,6 +79,7 @@ struct AppState {
     Event<> quitting;
     int width = 1280, height = 720;
     int sleepTimeout = Screen::SystemSetting;
+    Vector4 safeInsets{0.0f};  // left, bottom, right, top
 };
 
 AppState& A() {
@@ -292,6 +293,7 @@ void Application::Reset() {
     a.quitRequested = false;
     a.quitDelivered = false;
     a.sleepTimeout = Screen::SystemSetting;
+    a.safeInsets = Vector4(0.0f);
     a.persistentDataPath = pdp;  // folders are the run's settings, not state
     a.contentPath = content;
 }
@@ -303,7 +305,16 @@ void Screen::SetSize(int width, int height) {
     A().height = std::max(1, height);
 }
 float Screen::dpi() { return 96.0f; }
-Rect Screen::safeArea() { return Rect{0, 0, float(A().width), float(A().height)}; }
+Rect Screen::safeArea() {
+    const AppState& a = A();
+    const Vector4& in = a.safeInsets;
+    return Rect{in.x, in.y, std::max(0.0f, float(a.width) - in.x - in.z),
+                std::max(0.0f, float(a.height) - in.y - in.w)};
+}
+void Screen::SetSafeAreaInsets(float left, float bottom, float right, float top) {
+    A().safeInsets =
+        Vector4(std::max(0.0f, left), std::max(0.0f, bottom), std::max(0.0f, right), std::max(0.0f, top));
+}
 int Screen::sleepTimeout() { return A().sleepTimeout; }
 void Screen::SetSleepTimeout(int value) { A().sleepTimeout = value; }
 int Screen::currentRefreshRate() { return 60; }

@@ -1,10 +1,25 @@
 #include "framework/core/UIExtensions.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/ui/Controls.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "framework/tween/Tween.hpp"
 
 namespace Corvane {
+
+void UIExtensions::AddEvent(engine::GameObject* gameObject, engine::ui::EventTriggerType triggerType,
+                            PointerCall call) {
+    if (!gameObject || !call) return;
+    auto* trigger = gameObject->GetOrAddComponent<engine::ui::EventTrigger>();
+    trigger->Add(triggerType, [call = std::move(call)](engine::ui::BaseEventData& data) {
+        if (auto* pointer = dynamic_cast<engine::ui::PointerEventData*>(&data)) call(*pointer);
+    });
+}
+
+void UIExtensions::AddEvent(engine::Component* behaviour, engine::ui::EventTriggerType triggerType,
+                            PointerCall call) {
+    if (behaviour) AddEvent(behaviour->gameObject(), triggerType, std::move(call));
+}
 
 void UIExtensions::ClickButton(engine::ui::Button* button) {
     if (!button) return;

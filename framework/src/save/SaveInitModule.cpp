@@ -10,6 +10,6 @@ void SaveInitModule::Read(engine::AssetReader& reader) {
     reader.Field("cleanSaveStart", cleanSaveStart);
 }
 
-void SaveInitModule::CreateComponent(engine::GameObject*) { SaveController::Init(autoSaveDelay, cleanSaveStart, -1.0f); }
+void SaveInitModule::CreateComponent() { SaveController::Init(autoSaveDelay, cleanSaveStart, -1.0f); }
 
 }  // namespace Corvane

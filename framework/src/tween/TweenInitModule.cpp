@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetReader.hpp"
 #include "engine/core/Log.hpp"
+#include "framework/init/Initializer.hpp"
 #include "framework/tween/Tween.hpp"
 
 namespace Corvane {
@@ -22,6 +23,8 @@ void TweenInitModule::Read(engine::AssetReader& reader) {
         customEasingFunctions.push_back(std::move(function));
     });
 }
+
+void TweenInitModule::CreateComponent() { CreateComponent(Initializer::InitializerGameObject()); }
 
 Tween* TweenInitModule::CreateComponent(engine::GameObject* initializerObject) {
     if (!initializerObject) {

@@ -13,7 +13,7 @@ class DesUITest : public InventoryFixture {
 protected:
     void SetUp() override {
         InventoryFixture::SetUp();
-        engine::Screen::SetSize(1280, 720);
+        engine::Screen::SetSize(1080, 1920);
         ammo = Item<InventoryItem_Ammo>("9mm", 5, 60);
         gun = Gun("手枪", 1000, 100, "9mm");
         helmet = Item<InventoryItem_Helmet>("钢盔", 600);

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/audio/AudioClip.hpp"
 #include "engine/core/Object.hpp"
 
 namespace Corvane {
@@ -30,5 +31,6 @@ using FloatToggle = ToggleType<float>;
 using DoubleToggle = ToggleType<double>;
 using StringToggle = ToggleType<std::string>;
 using ObjectToggle = ToggleType<engine::Ref<engine::Object>>;
+using AudioClipToggle = ToggleType<engine::AudioClipPtr>;
 
 }  // namespace Corvane

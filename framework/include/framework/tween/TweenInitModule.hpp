@@ -5,24 +5,23 @@
 #include <memory>
 #include <vector>
 
-#include "engine/assets/Asset.hpp"
 #include "engine/core/GameObject.hpp"
+#include "framework/init/InitModule.hpp"
 #include "framework/tween/Ease.hpp"
 
 namespace Corvane {
 
 class Tween;
 
-class TweenInitModule : public engine::Asset {
+class TweenInitModule final : public InitModule {
 public:
-    // How the module list shows and sorts it.
-    static constexpr const char* kPath = "Tween";
-    static constexpr bool kCore = true;
-    static constexpr int kOrder = 800;
+    static constexpr RegisterModuleAttribute Registration{"Tween", true, 800};
 
-    const char* ModuleName() const { return "Tween"; }
+    const char* ModuleName() const override { return "Tween"; }
     void Read(engine::AssetReader& reader) override;
 
+    // On the initializer's object.
+    void CreateComponent() override;
     // Adds and initialises the engine on `initializerObject` (the object that survives scene loads).
     Tween* CreateComponent(engine::GameObject* initializerObject);
 

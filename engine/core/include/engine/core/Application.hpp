@@ -48,7 +48,9 @@ public:
     static int height();
     static void SetSize(int width, int height);  // the window (or the headless default 1280x720)
     static float dpi();
-    static Rect safeArea();  // the whole window here
+    static Rect safeArea();  // the window less the safe-area insets
+    // Pixels a notch or rounded corners take from each edge (none by default; a run setting and tests).
+    static void SetSafeAreaInsets(float left, float bottom, float right, float top);
     static int sleepTimeout();
     static void SetSleepTimeout(int value);
     static int currentRefreshRate();

@@ -1,0 +1,10 @@
+#include "framework/particles/ParticleBehaviour.hpp"
+
+namespace Corvane {
+
+void TrailParticleBehaviour::OnParticleDisabled() {
+    for (auto& trail : trails)
+        if (trail) trail->Clear();
+}
+
+}  // namespace Corvane
