@@ -48,6 +48,7 @@ void Install(const std::string& contentDir) {
 
     RegisterSystemMessageTemplate();
     RegisterToastTemplate();
+    RegisterDesUITemplate();
 
     engine::SceneManager::ClearBuildList();
     engine::SceneManager::AddToBuildList(kLoadingSceneName, BuildLoadingScene);
