@@ -58,6 +58,7 @@ void Install(const std::string& contentDir) {
 
     RegisterSystemMessageTemplate();
     RegisterToastTemplate();
+    RegisterDesUITemplate();
 
     engine::SceneManager::ClearBuildList();
     engine::SceneManager::AddToBuildList(kLoadingSceneName, BuildLoadingScene);

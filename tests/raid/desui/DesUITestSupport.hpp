@@ -1,0 +1,69 @@
+#pragma once
+// The item-panel fixture scene over an inventory of items made in code (rounds that stack by 60, a gun,
+// a helmet and a medicine), with pointer input and real-time helpers. Toasts and sounds are read from
+// the inventory's feedback lines.
+#include <string>
+
+#include "InventoryFixture.hpp"
+#include "content/fixtures/DesUIFixture.hpp"
+#include "engine/input/Input.hpp"
+#include "inventory/Feedback.hpp"
+
+class DesUITest : public InventoryFixture {
+protected:
+    void SetUp() override {
+        InventoryFixture::SetUp();
+        engine::Screen::SetSize(1080, 1920);
+        ammo = Item<InventoryItem_Ammo>("9mm", 5, 60);
+        gun = Gun("手枪", 1000, 100, "9mm");
+        helmet = Item<InventoryItem_Helmet>("钢盔", 600);
+        helmet->MaxHealth = 80;
+        medicine = Item<InventoryItem_Medicine>("绷带", 50);
+    }
+
+    // The scene after its first frame (the inventory has loaded).
+    content::DesUIFixture Scene(bool isGame = false, int backpackCells = 8) {
+        content::DesUIFixture f = content::BuildDesUIFixture({library, isGame, backpackCells});
+        engine::Loop::Frame();
+        return f;
+    }
+
+    // Frames until `seconds` of real time have passed.
+    static void RunFor(float seconds) {
+        const float end = engine::Time::realtimeSinceStartup() + seconds;
+        while (engine::Time::realtimeSinceStartup() < end - 1e-4f) engine::Loop::Frame();
+    }
+    // The whole-pixel screen point nearest a component's middle.
+    static engine::Vector2 At(const engine::Component* c) {
+        return glm::round(content::DesUIFixture::ScreenPointOf(c));
+    }
+    static void Tap(engine::Vector2 p, int finger = 0) {
+        engine::Input::InjectTouchDown(finger, p);
+        engine::Loop::Frame();
+        engine::Input::InjectTouchUp(finger, p);
+        engine::Loop::Frame();
+    }
+    // A finger pressed at `from`, moved by `by` in `steps` even frames, lifted there. Whole-pixel points
+    // and moves that divide evenly keep every position exact.
+    static void Swipe(engine::Vector2 from, engine::Vector2 by, int steps = 6) {
+        engine::Input::InjectTouchDown(0, from);
+        engine::Loop::Frame();
+        for (int i = 1; i <= steps; ++i) {
+            engine::Input::InjectTouchMove(0, from + by * float(i) / float(steps));
+            engine::Loop::Frame();
+        }
+        engine::Input::InjectTouchUp(0, from + by);
+        engine::Loop::Frame();
+    }
+
+    static bool Toasted(const std::string& text) { return engine::Log::Contains("[Toast] " + text); }
+    static int Toasts() { return engine::Log::Count("[Toast] "); }
+    static bool Played(const std::string& clip) { return engine::Log::Contains("[Sound] " + clip); }
+    static int Saves() { return engine::Log::Count("存档"); }
+    static std::string Coins(int amount) { return feedback::FormatAmount(amount) + "<sprite=0>"; }
+
+    InventoryItem_Ammo* ammo = nullptr;
+    InventoryItem_Weapon* gun = nullptr;
+    InventoryItem_Helmet* helmet = nullptr;
+    InventoryItem_Medicine* medicine = nullptr;
+};
