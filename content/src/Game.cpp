@@ -8,6 +8,11 @@
 #include "engine/sdk/LocalAdvertSdk.hpp"
 #include "engine/sdk/LocalPlatformSdk.hpp"
 #include "engine/ui/Sprite.hpp"
+#include "framework/audio/AudioClips.hpp"
+#include "framework/audio/AudioInitModule.hpp"
+#include "framework/currency/Currency.hpp"
+#include "framework/currency/CurrencyInitModule.hpp"
+#include "framework/haptic/HapticInitModule.hpp"
 #include "framework/init/InitModule.hpp"
 #include "framework/init/InitializerInitModule.hpp"
 #include "framework/init/ProjectInitSettings.hpp"
@@ -31,8 +36,13 @@ void RegisterAssetTypes() {
     Corvane::InitModules::Register<Corvane::InitializerInitModule>("InitializerInitModule");
     Corvane::InitModules::Register<Corvane::SaveInitModule>("SaveInitModule");
     Corvane::InitModules::Register<Corvane::TweenInitModule>("TweenInitModule");
+    Corvane::InitModules::Register<Corvane::AudioInitModule>("AudioInitModule");
+    Corvane::InitModules::Register<Corvane::CurrencyInitModule>("CurrencyInitModule");
+    Corvane::InitModules::Register<Corvane::HapticInitModule>("HapticInitModule");
     Corvane::InitModules::Register<Corvane::ScreenSettings>("ScreenSettings");
     engine::AssetDatabase::RegisterType<Corvane::ProjectInitSettings>("ProjectInitSettings");
+    engine::AssetDatabase::RegisterType<Corvane::AudioClips>("AudioClips");
+    engine::AssetDatabase::RegisterType<Corvane::CurrencyDatabase>("CurrencyDatabase");
     RegisterInventoryAssetTypes();
 }
 

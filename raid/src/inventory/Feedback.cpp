@@ -1,14 +1,19 @@
 #include "Feedback.hpp"
 
 #include "engine/core/Log.hpp"
+#include "framework/audio/AudioController.hpp"
+#include "framework/currency/CurrencyHelper.hpp"
 
 namespace feedback {
 
-// Until the toast and sound services exist, both go to the log so that nothing shown is lost.
+// Until toasts are wired to the toast service, they go to the log so that nothing shown is lost.
 void ShowMessage(const std::string& text) { engine::Log::Info("[Toast] " + text); }
 
-void PlaySound(std::string_view clip) { engine::Log::Info("[Sound] " + std::string(clip)); }
+void PlaySound(std::string_view clip) {
+    Corvane::AudioClips* clips = Corvane::AudioController::AudioClips();
+    Corvane::AudioController::PlaySound(clips ? clips->Get(clip) : nullptr);
+}
 
-std::string FormatAmount(int value) { return std::to_string(value); }
+std::string FormatAmount(int value) { return Corvane::CurrencyHelper::Format(value); }
 
 }  // namespace feedback

@@ -1,6 +1,6 @@
 #pragma once
-// What the inventory shows and plays: toasts, sounds and coin amounts. The framework's toast service,
-// sound service and amount formatter are not in the tree yet; these three calls are where they go.
+// What the inventory shows and plays: toasts, sounds and coin amounts, in one place. Sounds go to the
+// framework's sound service and amounts to its formatter; toasts are not wired to the toast service yet.
 #include <string>
 #include <string_view>
 
@@ -8,7 +8,7 @@ namespace feedback {
 
 // A toast line (MessageUI::ShowMessage).
 void ShowMessage(const std::string& text);
-// A named clip of the game's clip set at volume 1 and pitch 1 (AudioController::PlaySound).
+// The clip of that field of the game's clip set (`AudioClips`), flat, at volume 1 and pitch 1.
 void PlaySound(std::string_view clip);
 // A coin or value amount as the player reads it (CurrencyHelper::Format).
 std::string FormatAmount(int value);

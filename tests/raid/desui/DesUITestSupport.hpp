@@ -1,12 +1,17 @@
 #pragma once
 // The item-panel fixture scene over an inventory of items made in code (rounds that stack by 60, a gun,
-// a helmet and a medicine), with pointer input and real-time helpers. Toasts and sounds are read from
-// the inventory's feedback lines.
+// a helmet and a medicine), with pointer input and real-time helpers. Toasts are read from the
+// inventory's feedback lines, sounds from the sound service's pool (the clips made here last 30 s, so a
+// sound played during a test is still sounding when the test looks).
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "InventoryFixture.hpp"
+#include "engine/audio/AudioClip.hpp"
 #include "content/fixtures/DesUIFixture.hpp"
 #include "engine/input/Input.hpp"
+#include "framework/audio/AudioController.hpp"
 #include "inventory/Feedback.hpp"
 
 class DesUITest : public InventoryFixture {
@@ -19,6 +24,11 @@ protected:
         helmet = Item<InventoryItem_Helmet>("钢盔", 600);
         helmet->MaxHealth = 80;
         medicine = Item<InventoryItem_Medicine>("绷带", 50);
+        clips = std::make_unique<Corvane::AudioClips>();
+        for (auto [field, name] : {std::pair{&clips->buttonSound, "buttonSound"}, {&clips->错误, "错误"},
+                                   {&clips->出售, "出售"}, {&clips->修复, "修复"}, {&clips->消费, "消费"}})
+            *field = engine::AudioClip::Create(name, 1, 1000, std::vector<float>(30000, 0.1f));
+        Corvane::AudioController::Init(nullptr, clips.get(), 4);
     }
 
     // The scene after its first frame (the inventory has loaded).
@@ -58,7 +68,11 @@ protected:
 
     static bool Toasted(const std::string& text) { return engine::Log::Contains("[Toast] " + text); }
     static int Toasts() { return engine::Log::Count("[Toast] "); }
-    static bool Played(const std::string& clip) { return engine::Log::Contains("[Sound] " + clip); }
+    static bool Played(const std::string& clip) {
+        for (const auto& c : Corvane::AudioController::audioSourcesPool())
+            if (c.audioSource && c.audioSource->isPlaying() && c.audioSource->clip->name() == clip) return true;
+        return false;
+    }
     static int Saves() { return engine::Log::Count("存档"); }
     static std::string Coins(int amount) { return feedback::FormatAmount(amount) + "<sprite=0>"; }
 
@@ -66,4 +80,5 @@ protected:
     InventoryItem_Weapon* gun = nullptr;
     InventoryItem_Helmet* helmet = nullptr;
     InventoryItem_Medicine* medicine = nullptr;
+    std::unique_ptr<Corvane::AudioClips> clips;
 };

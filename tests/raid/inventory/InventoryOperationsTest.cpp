@@ -2,6 +2,8 @@
 #include <climits>
 
 #include "InventoryFixture.hpp"
+#include "engine/audio/AudioClip.hpp"
+#include "framework/audio/AudioController.hpp"
 
 namespace {
 
@@ -31,19 +33,30 @@ struct InventoryOperationsTest : InventoryFixture {
 
 // ------------------------------------------------------------------ coins
 
+// Whether a pooled one-shot is playing the game's clip of that name.
+bool SoundPlaying(const std::string& clip) {
+    for (const auto& c : Corvane::AudioController::audioSourcesPool())
+        if (c.audioSource && c.audioSource->isPlaying() && c.audioSource->clip->name() == clip) return true;
+    return false;
+}
+
 TEST_F(InventoryOperationsTest, PayingTheWholeBalanceSucceedsAndPayingMoreChangesNothing) {
+    Corvane::AudioClips clips;
+    clips.错误 = engine::AudioClip::Create("错误", 1, 8000, std::vector<float>(800, 0.1f));
+    clips.消费 = engine::AudioClip::Create("消费", 1, 8000, std::vector<float>(800, 0.1f));
+    Corvane::AudioController::Init(nullptr, &clips, 1);
     Start();
     inventory->Cost = 500;
     EXPECT_FALSE(InventoryManager::RemoveCost(501));
     EXPECT_EQ(inventory->Cost, 500);
     EXPECT_TRUE(engine::Log::Contains("营地币不足!"));
-    EXPECT_TRUE(engine::Log::Contains("[Sound] 错误"));
+    EXPECT_TRUE(SoundPlaying("错误"));
     EXPECT_EQ(costEvents, 0);
 
     EXPECT_TRUE(InventoryManager::RemoveCost(500));
     EXPECT_EQ(inventory->Cost, 0);
     EXPECT_EQ(costEvents, 1);
-    EXPECT_TRUE(engine::Log::Contains("[Sound] 消费"));
+    EXPECT_TRUE(SoundPlaying("消费"));
     EXPECT_TRUE(InventoryManager::RemoveCost(0));
 }
 

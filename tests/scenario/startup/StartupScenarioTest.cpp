@@ -6,6 +6,9 @@
 #include "content/Game.hpp"
 #include "engine/sdk/ManualPlatformSdk.hpp"
 #include "engine/ui/UI.hpp"
+#include "framework/audio/AudioController.hpp"
+#include "framework/currency/CurrencyController.hpp"
+#include "framework/haptic/Haptic.hpp"
 #include "framework/init/Initializer.hpp"
 #include "framework/init/SystemMessage.hpp"
 #include "framework/loading/GameLoading.hpp"
@@ -61,6 +64,10 @@ TEST_F(StartupScenario, AHeadlessStartGoesFromSceneZeroToTheCampBehindTheLoading
     EXPECT_EQ(SystemMessage::floatingMessage()->transform()->parent(), initializer->transform());
     EXPECT_EQ(Tween::instance()->gameObject(), initializer->gameObject());
     EXPECT_EQ(engine::Screen::sleepTimeout(), engine::Screen::NeverSleep);
+    EXPECT_TRUE(AudioController::IsInitialized());
+    EXPECT_EQ(AudioController::audioSourcesPool().size(), 10u);
+    EXPECT_TRUE(CurrencyController::IsInitialized());
+    EXPECT_TRUE(Haptic::IsInitialized());
     engine::Ref<LoadingGraphics> screen(engine::FindObjectOfType<LoadingGraphics>());
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->loadingText->text(), "末日加载中...");
@@ -75,13 +82,16 @@ TEST_F(StartupScenario, AHeadlessStartGoesFromSceneZeroToTheCampBehindTheLoading
     EXPECT_EQ(screen->loadingText->text(), "已进入营地！");
 
     const std::vector<std::string> lines = StartUpLines();
-    ASSERT_EQ(lines.size(), 6u);
+    ASSERT_EQ(lines.size(), 9u);
     EXPECT_EQ(lines[0], "[Initializer]: Initializer Settings module is initialized.");
     EXPECT_EQ(lines[1], "[Initializer]: Save Controller module is initialized.");
     EXPECT_EQ(lines[2], "[Initializer]: Tween module is initialized.");
-    EXPECT_EQ(lines[3], "[Initializer]: Screen Settings module is initialized.");
-    EXPECT_EQ(lines[4], "[Loading]: Loading scene 1 (Camp).");
-    EXPECT_EQ(lines[5].rfind("[Loading]: Loading finished after 2.0", 0), 0u) << lines[5];
+    EXPECT_EQ(lines[3], "[Initializer]: Audio Controller module is initialized.");
+    EXPECT_EQ(lines[4], "[Initializer]: Currencies module is initialized.");
+    EXPECT_EQ(lines[5], "[Initializer]: Haptic module is initialized.");
+    EXPECT_EQ(lines[6], "[Initializer]: Screen Settings module is initialized.");
+    EXPECT_EQ(lines[7], "[Loading]: Loading scene 1 (Camp).");
+    EXPECT_EQ(lines[8].rfind("[Loading]: Loading finished after 2.0", 0), 0u) << lines[8];
 
     engine::Loop::RunSeconds(0.65);  // the fade-out
     EXPECT_FALSE(screen);
