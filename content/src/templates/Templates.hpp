@@ -1,5 +1,9 @@
 #pragma once
 // The object templates of the game, by name.
+namespace engine {
+class Transform;
+}
+
 namespace content {
 
 inline constexpr const char* kSystemMessagesTemplate = "System Messages";
@@ -11,5 +15,8 @@ inline constexpr const char* kDesUITemplate = "DesUI";
 void RegisterSystemMessageTemplate();
 void RegisterToastTemplate();
 void RegisterDesUITemplate();
+
+// A scene's toast service (MessageUI) over the whole canvas, its toasts stacked from the top.
+void BuildToastService(engine::Transform* canvas);
 
 }  // namespace content

@@ -1,6 +1,7 @@
 // One toast line: a dark strip with a rich text whose <sprite=0> is the coin and <sprite=1> the advert.
 #include "engine/assets/AssetDatabase.hpp"
 #include "engine/core/Template.hpp"
+#include "framework/messages/MessageUI.hpp"
 #include "framework/messages/MessageUI_Item.hpp"
 #include "templates/Templates.hpp"
 #include "ui/Widgets.hpp"
@@ -25,6 +26,20 @@ void RegisterToastTemplate() {
         item->MessageText = text;
         return root;
     });
+}
+
+void BuildToastService(engine::Transform* canvas) {
+    if (!engine::Templates::Has(kToastTemplate)) RegisterToastTemplate();
+    engine::GameObject* go = ui::Stretch("MessageUI", canvas);
+    engine::GameObject* frame = ui::Rect("Frame", go->transform(), {0.5f, 1.0f}, {0.0f, -420.0f}, {900.0f, 800.0f});
+    auto* layout = frame->AddComponent<engine::ui::VerticalLayoutGroup>();
+    layout->spacing = 12.0f;
+    layout->childAlignment = engine::ui::TextAnchor::UpperCenter;
+    layout->childForceExpandHeight = false;
+
+    auto* messages = go->AddComponent<Corvane::MessageUI>();
+    messages->MessageUI_ItemPrefab = *engine::Templates::Find(kToastTemplate);
+    messages->Frame = frame->transform();
 }
 
 }  // namespace content

@@ -1,13 +1,12 @@
 #include "Feedback.hpp"
 
-#include "engine/core/Log.hpp"
 #include "framework/audio/AudioController.hpp"
 #include "framework/currency/CurrencyHelper.hpp"
+#include "framework/messages/MessageUI.hpp"
 
 namespace feedback {
 
-// Until toasts are wired to the toast service, they go to the log so that nothing shown is lost.
-void ShowMessage(const std::string& text) { engine::Log::Info("[Toast] " + text); }
+void ShowMessage(const std::string& text) { Corvane::MessageUI::ShowMessage(text); }
 
 void PlaySound(std::string_view clip) {
     Corvane::AudioClips* clips = Corvane::AudioController::AudioClips();

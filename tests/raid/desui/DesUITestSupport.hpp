@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 // The item-panel fixture scene over an inventory of items made in code (rounds that stack by 60, a gun,
 // a helmet and a medicine), with pointer input and real-time helpers. Toasts are read from the
 // inventory's feedback lines, sounds from the sound service's pool (the clips made here last 30 s, so a
@@ -12,6 +13,7 @@
 #include "content/fixtures/DesUIFixture.hpp"
 #include "engine/input/Input.hpp"
 #include "framework/audio/AudioController.hpp"
+#include "framework/messages/MessageUI.hpp"
 #include "inventory/Feedback.hpp"
 
 class DesUITest : public InventoryFixture {
@@ -66,8 +68,23 @@ protected:
         engine::Loop::Frame();
     }
 
-    static bool Toasted(const std::string& text) { return engine::Log::Contains("[Toast] " + text); }
-    static int Toasts() { return engine::Log::Count("[Toast] "); }
+    // The toasts on screen (active items of the scene's toast service), newest first.
+    static std::vector<std::string> ToastsShown() {
+        std::vector<std::pair<int, std::string>> shown;
+        if (Corvane::MessageUI* ui = Corvane::MessageUI::Instance())
+            for (const auto& item : ui->MessageUI_Items)
+                if (item && item->gameObject()->activeSelf())
+                    shown.emplace_back(item->transform()->GetSiblingIndex(), item->text());
+        std::sort(shown.begin(), shown.end());
+        std::vector<std::string> out;
+        for (auto& [index, text] : shown) out.push_back(text);
+        return out;
+    }
+    static bool Toasted(const std::string& text) {
+        auto shown = ToastsShown();
+        return std::find(shown.begin(), shown.end(), text) != shown.end();
+    }
+    static int Toasts() { return int(ToastsShown().size()); }
     static bool Played(const std::string& clip) {
         for (const auto& c : Corvane::AudioController::audioSourcesPool())
             if (c.audioSource && c.audioSource->isPlaying() && c.audioSource->clip->name() == clip) return true;
