@@ -139,10 +139,10 @@ TEST_F(CellInputTest, TheFirstClickOfARunIsASingleClick) {
 
 TEST_F(CellInputTest, CostPanelShowsTheFormattedAmountAndToastsTheFullOne) {
     content::DesUIFixture f = Scene();
-    EXPECT_EQ(f.coins->text->text(), feedback::FormatAmount(InventoryManager::FirstRunCost));
+    EXPECT_EQ(f.coins->text->text(), "1M");
     f.coins->Set(1234567);
     EXPECT_EQ(f.coins->Cost, 1234567);
-    EXPECT_EQ(f.coins->text->text(), feedback::FormatAmount(1234567));
+    EXPECT_EQ(f.coins->text->text(), "1.23M");
     Tap(At(f.coins));
     EXPECT_TRUE(Toasted("营地币：1234567<sprite=0>"));
 }

@@ -1,9 +1,9 @@
 #pragma once
-#include <algorithm>
 // The item-panel fixture scene over an inventory of items made in code (rounds that stack by 60, a gun,
-// a helmet and a medicine), with pointer input and real-time helpers. Toasts are read from the
-// inventory's feedback lines, sounds from the sound service's pool (the clips made here last 30 s, so a
+// a helmet and a medicine), with pointer input and real-time helpers. Toasts are read from the scene's
+// toast service, sounds from the sound service's pool (the clips made here last 30 s, so a
 // sound played during a test is still sounding when the test looks).
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,7 +14,7 @@
 #include "engine/input/Input.hpp"
 #include "framework/audio/AudioController.hpp"
 #include "framework/messages/MessageUI.hpp"
-#include "inventory/Feedback.hpp"
+#include "framework/currency/CurrencyHelper.hpp"
 
 class DesUITest : public InventoryFixture {
 protected:
@@ -91,7 +91,7 @@ protected:
         return false;
     }
     static int Saves() { return engine::Log::Count("存档"); }
-    static std::string Coins(int amount) { return feedback::FormatAmount(amount) + "<sprite=0>"; }
+    static std::string Coins(int amount) { return Corvane::CurrencyHelper::Format(amount) + "<sprite=0>"; }
 
     InventoryItem_Ammo* ammo = nullptr;
     InventoryItem_Weapon* gun = nullptr;
