@@ -11,6 +11,7 @@
 #include "framework/monetization/AdSave.hpp"
 #include "framework/save/SaveController.hpp"
 #include "framework/tween/Tween.hpp"
+#include "framework/ui/NotchSaveArea.hpp"
 
 namespace Corvane {
 namespace {
@@ -166,6 +167,7 @@ void AdsManager::DisableForcedAd() {
     engine::Log::Info("[Ads Manager]: Banners and interstitials are disabled!");
     if (s.save) s.save->IsForcedAdEnabled = false;
     SaveController::MarkAsSaveIsRequired();
+    NotchSaveArea::Refresh(true);
     DestroyBanner();
 }
 

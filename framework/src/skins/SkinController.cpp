@@ -51,17 +51,24 @@ void SkinController::Init(SkinsHandler handler) {
     if (!s.save) s.save = std::make_shared<SkinControllerSave>();
     s.selectedSkins.clear();
     s.initialized = true;
+    // A fallback to a default rewrites the save from the choices restored so far, so the stored ones
+    // are read first and the save is written again once every database has its choice.
+    const std::vector<int> stored = s.save->selectedSkins;
+    bool fellBack = false;
     for (int i = 0; i < s.handler.ProvidersCount(); ++i) {
         AbstractSkinDatabase* provider = s.handler.GetSkinsProvider(i);
         if (!provider) continue;
         provider->Init();
         const size_t at = size_t(i);
-        AbstractSkinData* saved = at < s.save->selectedSkins.size() ? provider->GetSkinData(s.save->selectedSkins[at]) : nullptr;
-        if (saved && saved->IsUnlocked())
+        AbstractSkinData* saved = at < stored.size() ? provider->GetSkinData(stored[at]) : nullptr;
+        if (saved && saved->IsUnlocked()) {
             s.selectedSkins[provider] = saved;
-        else
+        } else {
             UnlockAndSelectDefaultSkin(provider);
+            fellBack = true;
+        }
     }
+    if (fellBack) UpdateSave();
 }
 
 bool SkinController::IsInitialized() { return S().initialized; }

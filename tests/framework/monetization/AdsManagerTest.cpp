@@ -1,7 +1,9 @@
 #include <optional>
 
 #include "EngineTest.hpp"
+#include "engine/core/Application.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "framework/currency/CurrencyController.hpp"
 #include "framework/currency/CurrencyReward.hpp"
 #include "framework/monetization/AdDummyHandler.hpp"
@@ -11,6 +13,7 @@
 #include "framework/monetization/UMPLoadingTask.hpp"
 #include "framework/save/SaveController.hpp"
 #include "framework/tween/Tween.hpp"
+#include "framework/ui/NotchSaveArea.hpp"
 
 using namespace Corvane;
 
@@ -125,6 +128,18 @@ TEST_F(AdsTest, DisablingForcedAdsStopsBannersAndInterstitialsForGood) {
     EXPECT_FALSE(Dummy()->bannerObject()->activeSelf());
     EXPECT_FALSE(SaveController::GetSaveObject<AdSave>("advertisement_forced_ad")->IsForcedAdEnabled);
     EXPECT_TRUE(SaveController::IsSaveRequired());
+}
+
+TEST_F(AdsTest, DisablingForcedAdsLaysTheSafeAreaOutAgain) {
+    engine::Screen::SetSize(1000, 2000);
+    engine::Screen::SetSafeAreaInsets(0, 100, 0, 200);
+    auto* panel = engine::ui::RectOf(engine::ui::CreateUIObject("Safe"));
+    NotchSaveArea::RegisterRectTransform(panel);
+    panel->SetAnchors(engine::Vector2(0.5f), engine::Vector2(0.5f));  // moved while the banner was up
+    AdsManager::Init(&settings);
+    AdsManager::DisableForcedAd();
+    EXPECT_EQ(panel->anchorMin(), engine::Vector2(0, 0.05f));
+    EXPECT_EQ(panel->anchorMax(), engine::Vector2(1, 0.9f));
 }
 
 TEST_F(AdsTest, AnAdvertRewardHolderPaysOnlyWhenRewardedAndRemembersAOneTimeOffer) {

@@ -94,6 +94,21 @@ TEST_F(SkinTest, UnlockingAndSelectingAreAnnouncedAndLastIntoTheNextRun) {
     EXPECT_FALSE(SkinController::IsSkinUnlocked("car_2"));
 }
 
+TEST_F(SkinTest, ADatabaseFallingBackToItsDefaultKeepsTheOthersSavedSelection) {
+    // The hats' stored choice is of no use (beyond the list, or a skin still locked); the cars' is good.
+    for (int storedHat : {7, 1}) {
+        SkinController::UnlockSkin("car_3", true);
+        SaveController::GetSaveObject<SkinControllerSave>("Skin Controller Save")->selectedSkins = {storedHat, 2};
+        SaveController::Save(true, false);
+        engine::Loop::Reset();
+        StartRun();
+        EXPECT_EQ(SkinController::GetSelectedSkin(hats), &hats->Skins[0]) << storedHat;
+        EXPECT_EQ(SkinController::GetSelectedSkin(cars), &cars->Skins[2]) << storedHat;
+        EXPECT_EQ(SaveController::GetSaveObject<SkinControllerSave>("Skin Controller Save")->selectedSkins,
+                  (std::vector<int>{0, 2}));
+    }
+}
+
 TEST_F(SkinTest, AnUnknownIdIsLoggedAndChangesNothing) {
     SkinController::UnlockSkin("nope", true);
     EXPECT_TRUE(engine::Log::Contains(
