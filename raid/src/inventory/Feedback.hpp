@@ -1,6 +1,6 @@
 #pragma once
-// What the inventory shows and plays: toasts, sounds and coin amounts, in one place. Sounds go to the
-// framework's sound service and amounts to its formatter; toasts are not wired to the toast service yet.
+// What the inventory shows and plays: toasts, sounds and coin amounts, in one place. Toasts go to the
+// scene's toast service, sounds to the framework's sound service and amounts to its formatter.
 #include <string>
 #include <string_view>
 

@@ -85,11 +85,6 @@ protected:
         return std::find(shown.begin(), shown.end(), text) != shown.end();
     }
     static int Toasts() { return int(ToastsShown().size()); }
-    static bool Played(const std::string& clip) {
-        for (const auto& c : Corvane::AudioController::audioSourcesPool())
-            if (c.audioSource && c.audioSource->isPlaying() && c.audioSource->clip->name() == clip) return true;
-        return false;
-    }
     static int Saves() { return engine::Log::Count("存档"); }
     static std::string Coins(int amount) { return Corvane::CurrencyHelper::Format(amount) + "<sprite=0>"; }
 

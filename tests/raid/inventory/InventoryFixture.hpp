@@ -9,6 +9,7 @@
 #include "engine/assets/DataLibrary.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/storage/KeyValueSave.hpp"
+#include "framework/audio/AudioController.hpp"
 #include "raid/inventory/InventoryItem_Ammo.hpp"
 #include "raid/inventory/InventoryItem_Armour.hpp"
 #include "raid/inventory/InventoryItem_Backpack.hpp"
@@ -111,6 +112,12 @@ protected:
         return out;
     }
 
+    // Whether a pooled one-shot of the sound service is playing the game's clip of that name.
+    static bool Played(const std::string& clip) {
+        for (const auto& c : Corvane::AudioController::audioSourcesPool())
+            if (c.audioSource && c.audioSource->isPlaying() && c.audioSource->clip->name() == clip) return true;
+        return false;
+    }
     // What the raid launch leaves in the key-value save file.
     static void SetDifficulty(int d) { engine::KeyValueSave::Save("DifficultyIndex", int32_t(d)); }
 

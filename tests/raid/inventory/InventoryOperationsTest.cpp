@@ -3,7 +3,6 @@
 
 #include "InventoryFixture.hpp"
 #include "engine/audio/AudioClip.hpp"
-#include "framework/audio/AudioController.hpp"
 
 namespace {
 
@@ -33,13 +32,6 @@ struct InventoryOperationsTest : InventoryFixture {
 
 // ------------------------------------------------------------------ coins
 
-// Whether a pooled one-shot is playing the game's clip of that name.
-bool SoundPlaying(const std::string& clip) {
-    for (const auto& c : Corvane::AudioController::audioSourcesPool())
-        if (c.audioSource && c.audioSource->isPlaying() && c.audioSource->clip->name() == clip) return true;
-    return false;
-}
-
 TEST_F(InventoryOperationsTest, PayingTheWholeBalanceSucceedsAndPayingMoreChangesNothing) {
     Corvane::AudioClips clips;
     clips.错误 = engine::AudioClip::Create("错误", 1, 8000, std::vector<float>(800, 0.1f));
@@ -50,13 +42,13 @@ TEST_F(InventoryOperationsTest, PayingTheWholeBalanceSucceedsAndPayingMoreChange
     EXPECT_FALSE(InventoryManager::RemoveCost(501));
     EXPECT_EQ(inventory->Cost, 500);
     EXPECT_TRUE(engine::Log::Contains("营地币不足!"));
-    EXPECT_TRUE(SoundPlaying("错误"));
+    EXPECT_TRUE(Played("错误"));
     EXPECT_EQ(costEvents, 0);
 
     EXPECT_TRUE(InventoryManager::RemoveCost(500));
     EXPECT_EQ(inventory->Cost, 0);
     EXPECT_EQ(costEvents, 1);
-    EXPECT_TRUE(SoundPlaying("消费"));
+    EXPECT_TRUE(Played("消费"));
     EXPECT_TRUE(InventoryManager::RemoveCost(0));
 }
 

@@ -56,6 +56,8 @@ public:
     void RefreshSafeBoxCapacity();  // saves outside a raid
     void SortCwarehouse();          // keeps the cell count; saves
     void AddCwarehouseItem(int index);  // appends `index` empty warehouse cells, event, save
+    // Raises the refresh event of container code 0, 1 or 2; any other code raises nothing.
+    void RaiseContainerEvent(int inventoryIndex);
     // Whether the compacted backpack and safe box fit the new capacities once the worn backpack is
     // swapped and the old one goes into the backpack, the safe box or the warehouse. Toasts when not.
     bool CanSetBackpackToBackpackCapacity(int NewBackpackCapacity, int NewSafeBoxCapacity);
@@ -106,7 +108,6 @@ public:
     int32_t GameStartCost = 0;  // in a raid: the carried value at its start
 
 private:
-    void RaiseContainerEvent(int inventoryIndex);
     // Compact `list` and rebuild it with `cells` cells.
     void Repack(InventoryList& list, int cells, bool backpackOrder, const char* what);
     bool CapacityFits(int64_t backpackCells, int64_t safeBoxCells);

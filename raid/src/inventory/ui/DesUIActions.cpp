@@ -67,13 +67,10 @@ InventoryCell* DesUI::ShownSlot(const char* action) {
 void DesUI::RaiseChanged(int inventoryIndex) const {
     InventoryManager* inventory = InventoryManager::Instance();
     if (!inventory) return;
-    switch (inventoryIndex) {
-        case InventoryManager::BackpackCode: inventory->OnRefreshBackpackEvent.Invoke(); break;
-        case InventoryManager::SafeBoxCode: inventory->OnRefreshSafeBoxEvent.Invoke(); break;
-        case InventoryManager::CwarehouseCode: inventory->OnRefreshCwarehouseEvent.Invoke(); break;
-        case EquipmentCode: inventory->OnRefreshEquipmentEvent.Invoke(); break;
-        default: break;
-    }
+    if (inventoryIndex == EquipmentCode)
+        inventory->OnRefreshEquipmentEvent.Invoke();
+    else
+        inventory->RaiseContainerEvent(inventoryIndex);
 }
 
 void DesUI::出售() {
