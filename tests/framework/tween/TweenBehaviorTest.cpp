@@ -126,6 +126,44 @@ TEST_F(TweenBehaviorTest, TheFirstRunWaitsForTheDelayAndEasesByTheCustomCurve) {
     EXPECT_NEAR(go->transform()->eulerAngles().y, 90.0f, 1e-3f);
 }
 
+// The transform reads its angles back within 0..360, so a run that starts on 360 must not start on 0.
+TEST_F(TweenBehaviorTest, RotationRunsTurnFromTheirStartToTheirEndPastAWholeTurn) {
+    struct Row {
+        const char* name;
+        float target;
+        TweenTargetType type;
+        LoopType loopType;
+        float quarters[3];  // y a quarter into each of the first three runs, within 0..360
+    };
+    const Row rows[] = {
+        {"Yoyo To 360", 360, TweenTargetType::To, LoopType::Yoyo, {90, 270, 90}},
+        {"Increment To 360", 360, TweenTargetType::To, LoopType::Increment, {90, 90, 90}},
+        {"Repeat From 360", 360, TweenTargetType::From, LoopType::Repeat, {270, 270, 270}},
+        {"Increment To 90", 90, TweenTargetType::To, LoopType::Increment, {22.5f, 112.5f, 202.5f}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        GameObject* go = nullptr;
+        {
+            engine::BuildScope scope;
+            go = GameObject::Create("spin");
+            auto* b = go->AddComponent<RotateTweenBehavior>();
+            b->duration = 1.0f;  // eight frames
+            b->target = Vector3(0, r.target, 0);
+            b->type = r.type;
+            b->loopType = r.loopType;
+            b->loopAmount = 0;
+        }
+        // A run takes its first step in the pass that ends the one before: two steps in is frame 2, 9, 16.
+        for (int run = 0; run < 3; ++run) {
+            Frames(run == 0 ? 2 : 7);
+            const float y = go->transform()->eulerAngles().y;
+            EXPECT_NEAR(std::fmod(y + 360.0f, 360.0f), r.quarters[run], 0.01f) << "run " << run + 1;
+        }
+        engine::DestroyImmediate(go);
+    }
+}
+
 TEST_F(TweenBehaviorTest, RunsShorterThanAFrameDoNotStallTheFrame) {
     ScaleProbe* b = MakeScale(0.0f, 1.0f, TweenTargetType::To, LoopType::Yoyo, 0);
     b->duration = 0.0f;
