@@ -39,7 +39,7 @@ engine::GameObject* Pool::GetPooledObject() {
 }
 
 engine::GameObject* Pool::AddObjectToPool(bool state) {
-    return pool_detail::Add(pooledObjects_, prefab_, ObjectsContainer(), Name(), state);
+    return pool_detail::Add(pooledObjects_, made_, prefab_, ObjectsContainer(), Name(), state);
 }
 
 void Pool::CreatePoolObjects(int count) {
@@ -55,7 +55,7 @@ void Pool::ReturnToPoolEverything(bool resetParent) {
     pool_detail::ReturnAll(pooledObjects_, resetParent, ObjectsContainer());
 }
 
-void Pool::Clear() { pool_detail::DestroyAll(pooledObjects_); }
+void Pool::Clear() { pool_detail::DestroyAll(pooledObjects_, made_); }
 
 std::vector<engine::GameObject*> Pool::pooledObjects() const { return pool_detail::Live(pooledObjects_); }
 

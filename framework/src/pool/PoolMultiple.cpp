@@ -20,6 +20,7 @@ bool PoolMultiple::CheckTemplates() {
             return false;
         }
     multiPooledObjects_.assign(prefabs_.size(), {});
+    made_.assign(prefabs_.size(), 0);
     return true;
 }
 
@@ -42,7 +43,7 @@ engine::GameObject* PoolMultiple::GetPooledObject() {
     pool_detail::Prune(instances, Name());
     if (engine::GameObject* free = pool_detail::TakeFree(instances)) return free;
     if (Full(instances.size())) return nullptr;
-    return pool_detail::Add(instances, prefabs_[index].Prefab, ObjectsContainer(), Name(), true);
+    return pool_detail::Add(instances, made_[index], prefabs_[index].Prefab, ObjectsContainer(), Name(), true);
 }
 
 void PoolMultiple::CreatePoolObjects(int count) {
@@ -51,7 +52,7 @@ void PoolMultiple::CreatePoolObjects(int count) {
         auto& instances = multiPooledObjects_[i];
         pool_detail::Prune(instances, Name());
         while (instances.size() < size_t(std::max(count, 0)) && !Full(instances.size()))
-            if (!pool_detail::Add(instances, prefabs_[i].Prefab, ObjectsContainer(), Name(), false)) break;
+            if (!pool_detail::Add(instances, made_[i], prefabs_[i].Prefab, ObjectsContainer(), Name(), false)) break;
     }
 }
 
@@ -63,7 +64,7 @@ void PoolMultiple::ReturnToPoolEverything(bool resetParent) {
 }
 
 void PoolMultiple::Clear() {
-    for (auto& instances : multiPooledObjects_) pool_detail::DestroyAll(instances);
+    for (size_t i = 0; i < multiPooledObjects_.size(); ++i) pool_detail::DestroyAll(multiPooledObjects_[i], made_[i]);
 }
 
 std::vector<engine::GameObject*> PoolMultiple::pooledObjects(size_t index) const {

@@ -33,11 +33,11 @@ engine::GameObject* TakeFree(Instances& instances) {
     return nullptr;
 }
 
-engine::GameObject* Add(Instances& instances, const engine::ObjectTemplate& prefab, engine::Transform* container,
-                        const std::string& poolName, bool state) {
+engine::GameObject* Add(Instances& instances, int& made, const engine::ObjectTemplate& prefab,
+                        engine::Transform* container, const std::string& poolName, bool state) {
     engine::GameObject* go = engine::Instantiate(prefab, container);
     if (!go) return nullptr;
-    go->SetName(PoolManager::FormatName(poolName, int(instances.size())));
+    go->SetName(PoolManager::FormatName(poolName, made++));
     go->SetActive(state);
     instances.emplace_back(go);
     return go;
@@ -51,10 +51,11 @@ void ReturnAll(Instances& instances, bool resetParent, engine::Transform* contai
     }
 }
 
-void DestroyAll(Instances& instances) {
+void DestroyAll(Instances& instances, int& made) {
     for (const auto& go : instances)
         if (go) engine::Destroy(go.get());
     instances.clear();
+    made = 0;
 }
 
 std::vector<engine::GameObject*> Live(const Instances& instances) {

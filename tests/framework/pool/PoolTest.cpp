@@ -106,11 +106,15 @@ TEST_F(PoolTest, AnInstanceDestroyedFromOutsideIsReportedAndDropped) {
 
     GameObject* replacement = pool.GetPooledObject();  // the lost one no longer counts against the cap
     ASSERT_NE(replacement, nullptr);
-    EXPECT_EQ(replacement->name(), "Bullet e1");
     EXPECT_EQ(pool.pooledObjects().size(), 2u);
     EXPECT_EQ(Log::Count("[Pool]: A pooled object (Bullet) was destroyed externally."), 1);
     pool.GetPooledObject();
     EXPECT_EQ(Log::Count("[Pool]: A pooled object (Bullet) was destroyed externally."), 1);
+
+    // Names go on counting past the lost one, so no two instances share one; a cleared pool starts over.
+    EXPECT_EQ(Names(pool.pooledObjects()), (std::vector<std::string>{"Bullet e1", "Bullet e2"}));
+    pool.Clear();
+    EXPECT_EQ(pool.GetPooledObject()->name(), "Bullet e0");
 }
 
 TEST_F(PoolTest, ASecondPoolOfTheSameNameStaysUnregisteredUntilTheNameIsFree) {

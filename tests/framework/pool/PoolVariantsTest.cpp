@@ -111,6 +111,13 @@ TEST_F(PoolTest, AMultiplePoolCapsEachTemplate) {
     EXPECT_EQ(pool.GetPooledObject(), nullptr);
     pool.ReturnToPoolEverything(true);
     EXPECT_EQ(ActiveCount(pool.pooledObjects(0)), 0);
+
+    // A lost instance frees its place under the cap; its replacement takes a name of its own.
+    engine::Destroy(pool.pooledObjects(0)[0]);
+    engine::Loop::Frame();
+    ASSERT_NE(pool.GetPooledObject(), nullptr);
+    ASSERT_NE(pool.GetPooledObject(), nullptr);
+    EXPECT_EQ(Names(pool.pooledObjects(0)), (std::vector<std::string>{"capped e1", "capped e2"}));
 }
 
 TEST_F(PoolTest, ARuntimePoolStartsWithInactiveInstancesAndGrowsWhenAllAreInUse) {

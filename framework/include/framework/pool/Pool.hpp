@@ -50,6 +50,7 @@ protected:
 private:
     engine::ObjectTemplate prefab_;
     std::vector<engine::Ref<engine::GameObject>> pooledObjects_;
+    int made_ = 0;  // instances made since the last Clear; the next one's index
 };
 
 }  // namespace Corvane

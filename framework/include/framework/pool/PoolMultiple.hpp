@@ -40,6 +40,7 @@ private:
 
     std::vector<MultiPoolPrefab> prefabs_;
     std::vector<std::vector<engine::Ref<engine::GameObject>>> multiPooledObjects_;
+    std::vector<int> made_;  // per template: instances made since the last Clear
 };
 
 }  // namespace Corvane
