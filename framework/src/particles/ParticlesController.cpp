@@ -130,7 +130,7 @@ ParticleCasePtr ParticlesController::PlayParticle(Particle* particle, float dela
     Pool* pool = particle->ParticlePool();
     engine::GameObject* instance = pool ? pool->GetPooledObject() : nullptr;
     if (!instance) return Nothing();
-    auto* system = instance->GetComponentInChildren<engine::ParticleSystem>(true);
+    auto* system = instance->GetComponent<engine::ParticleSystem>();
     if (!system) {
         instance->SetActive(false);  // logged when the particle was registered
         return Nothing();

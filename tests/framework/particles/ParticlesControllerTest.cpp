@@ -84,6 +84,26 @@ TEST_F(ParticlesTest, RegistrationChecksNameTemplateAndDuplicates) {
     EXPECT_TRUE(Log::Contains("[Particles]: Prefab isn't linked for Loose particle"));
 }
 
+// The pooled object is the system's own object: it is what a play switches on and the end switches off.
+TEST_F(ParticlesTest, ATemplateWhoseSystemIsNotOnItsRootIsRefused) {
+    engine::ObjectTemplate nested{"NestedFx", [](engine::Transform* parent) {
+                                      GameObject* go = GameObject::Create("NestedFx", parent);
+                                      GameObject* sparks = GameObject::Create("Sparks", go->transform());
+                                      sparks->AddComponent<ParticleSystem>()->bursts = {{0.0f, 3}};
+                                      return go;
+                                  }};
+    ParticlesController::RegisterParticle("Nested", nested);
+    EXPECT_TRUE(Log::Contains("[Particles]: Particle (Nested) prefab doesn't contain a ParticleSystem component!",
+                              engine::LogLevel::Error));
+
+    ParticleCasePtr played = ParticlesController::PlayParticle("Nested");
+    EXPECT_EQ(played->ParticleSystem(), nullptr);
+    Pool* pool = static_cast<Pool*>(PoolManager::GetPoolByName("Particle_Nested"));
+    ASSERT_EQ(pool->pooledObjects().size(), 1u);
+    EXPECT_FALSE(pool->pooledObjects()[0]->activeSelf());  // straight back in the pool
+    EXPECT_EQ(ParticlesController::ActiveCount(), 0u);
+}
+
 TEST_F(ParticlesTest, APlayedEffectGoesBackToItsPoolWhenItsParticlesHaveDied) {
     GameObject* enemy = GameObject::Create("Enemy");
     enemy->transform()->SetPosition({5, 0, 5});
