@@ -111,8 +111,7 @@ TEST_F(ParticlesTest, APlayedEffectGoesBackToItsPoolWhenItsParticlesHaveDied) {
     ParticleCasePtr played = ParticlesController::PlayParticle("Blood")
                                  ->SetTarget(enemy->transform(), {0, 1, 0})
                                  ->SetScale({2, 2, 2})
-                                 ->SetOnDisabled([&] { ++disabled; })
-                                 ->shared_from_this();
+                                 ->SetOnDisabled([&] { ++disabled; });
     ParticleSystem* system = played->ParticleSystem();
     ASSERT_NE(system, nullptr);
     GameObject* instance = system->gameObject();
@@ -132,6 +131,7 @@ TEST_F(ParticlesTest, APlayedEffectGoesBackToItsPoolWhenItsParticlesHaveDied) {
     EXPECT_EQ(probe->trails[0]->positionCount(), 0);
     EXPECT_EQ(disabled, 1);
     EXPECT_EQ(ParticlesController::ActiveCount(), 0u);
+    EXPECT_EQ(played->ParticleSystem(), system);  // what the chain handed back outlives the watch
 
     // The next play reuses the returned instance.
     EXPECT_EQ(ParticlesController::PlayParticle(NameHash("Blood"))->ParticleSystem(), system);
@@ -187,8 +187,7 @@ TEST_F(ParticlesTest, AnEffectStoppedByItsDurationFinishesItsParticlesAndIsRetur
     int disabled = 0;
     ParticleCasePtr smoke = ParticlesController::PlayParticle("Smoke")
                                 ->SetDuration(2)
-                                ->SetOnDisabled([&] { ++disabled; })
-                                ->shared_from_this();
+                                ->SetOnDisabled([&] { ++disabled; });
     ParticleSystem* system = smoke->ParticleSystem();
     Frames(119);  // 1.98 s
     EXPECT_TRUE(system->isEmitting());
@@ -206,8 +205,7 @@ TEST_F(ParticlesTest, AnEffectStoppedByItsDurationFinishesItsParticlesAndIsRetur
 TEST_F(ParticlesTest, ForceDisableStopsAtOnceAndHandsTheEffectBack) {
     GameObject* gun = GameObject::Create("Gun");
     int disabled = 0;
-    ParticleCasePtr flash =
-        ParticlesController::PlayParticle("Smoke")->SetTarget(gun->transform(), {})->shared_from_this();
+    ParticleCasePtr flash = ParticlesController::PlayParticle("Smoke")->SetTarget(gun->transform(), {});
     flash->SetOnDisabled([&] { ++disabled; });
     ParticleSystem* system = flash->ParticleSystem();
     Frames(10);
