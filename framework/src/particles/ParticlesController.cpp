@@ -53,7 +53,8 @@ ParticleCasePtr Activate(engine::ParticleSystem* particleSystem, float delay, bo
         State& state = S();
         std::erase_if(state.delayedParticles, [&](const DelayedStart& d) { return d.particleCase == started; });
         if (!started) return;
-        if (auto* system = started->ParticleSystem()) system->Play(true);
+        // Stopped while it waited: it stays stopped, and the watch hands it back.
+        if (auto* system = started->ParticleSystem(); system && !started->IsForceStopped()) system->Play(true);
         state.activeParticles.push_back(started);
     };
     // Bound to the controller: a start that was still waiting dies with the scene.

@@ -220,6 +220,20 @@ TEST_F(ParticlesTest, ForceDisableStopsAtOnceAndHandsTheEffectBack) {
     EXPECT_EQ(ParticlesController::ActiveCount(), 0u);
 }
 
+TEST_F(ParticlesTest, AnEffectForceDisabledBeforeItsDelayedStartNeverPlays) {
+    int disabled = 0;
+    ParticleCasePtr smoke = ParticlesController::PlayParticle("Smoke", 0.5f)->SetOnDisabled([&] { ++disabled; });
+    ParticleSystem* system = smoke->ParticleSystem();
+    smoke->ForceDisable();
+    EXPECT_EQ(disabled, 1);
+    Frames(31);  // past the delayed start
+    EXPECT_FALSE(system->isPlaying());
+    EXPECT_EQ(system->particleCount(), 0);
+    EXPECT_FALSE(system->gameObject()->activeSelf());  // handed back to its pool
+    EXPECT_EQ(disabled, 1);
+    EXPECT_EQ(ParticlesController::ActiveCount() + ParticlesController::DelayedCount(), 0u);
+}
+
 TEST_F(ParticlesTest, ASceneSystemPlaysInPlaceAndIsSwitchedOffAtTheEnd) {
     GameObject* gun = GameObject::Create("Gun");
     GameObject* muzzle = GameObject::Create("Muzzle", gun->transform());
