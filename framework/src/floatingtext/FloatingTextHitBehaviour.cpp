@@ -28,7 +28,8 @@ void FloatingTextHitBase::PlayHit(engine::Vector3 startScale, SimpleCallback dis
         FloatingTextHitBase* hit = self.get();
         if (!hit) return;
         engine::Transform* tr = hit->transform();
-        Collect(collection, TransformTweenCases::DOLocalRotate(tr, engine::Vector3(kTilt, 0.0f, 0.0f), hit->time)
+        // As a rotation, not as Euler angles: a lean of -18 reads back as 342 and would spin the long way.
+        Collect(collection, TransformTweenCases::DOLocalRotate(tr, engine::math::Euler(kTilt, 0.0f, 0.0f), hit->time)
                                 ->SetEasing(hit->easing)
                                 ->OnComplete([self, disappear, collection] {
                                     if (self)

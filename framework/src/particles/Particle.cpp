@@ -9,19 +9,6 @@
 #include "framework/pool/PoolManager.hpp"
 
 namespace Corvane {
-namespace {
-
-// Whether the template's copy carries a particle system anywhere in its hierarchy.
-bool CarriesParticleSystem(const engine::ObjectTemplate& tmpl) {
-    bool carries = false;
-    BuildCopyIf(tmpl, nullptr, [&](engine::GameObject& go) {
-        carries = go.GetComponentInChildren<engine::ParticleSystem>(true) != nullptr;
-        return false;
-    });
-    return carries;
-}
-
-}  // namespace
 
 Particle::Particle(std::string name, engine::ObjectTemplate prefab)
     : particleName(std::move(name)), particlePrefab(std::move(prefab)) {}
@@ -41,7 +28,8 @@ void Particle::Init() {
     isInitialized_ = true;
     particlePool_ = std::make_unique<Pool>(particlePrefab, "Particle_" + particleName);
     specialBehaviour_ = TemplateCarries<ParticleBehaviour>(particlePrefab);
-    if (!CarriesParticleSystem(particlePrefab))
+    // On the root: the pooled object is the one a play switches on and the end of the effect switches off.
+    if (!TemplateCarries<engine::ParticleSystem>(particlePrefab))
         engine::Log::Error("[Particles]: Particle (" + particleName +
                            ") prefab doesn't contain a ParticleSystem component!");
 }

@@ -24,37 +24,37 @@ ParticleBehaviour* ParticleCase::SpecialBehavior() const {
     return static_cast<ParticleBehaviour*>(specialBehavior_.get());
 }
 
-ParticleCase* ParticleCase::SetPosition(const engine::Vector3& position) {
+ParticleCasePtr ParticleCase::SetPosition(const engine::Vector3& position) {
     if (auto* s = particleSystem_.get()) s->transform()->SetPosition(position);
-    return this;
+    return shared_from_this();
 }
 
-ParticleCase* ParticleCase::SetScale(const engine::Vector3& scale) {
+ParticleCasePtr ParticleCase::SetScale(const engine::Vector3& scale) {
     if (auto* s = particleSystem_.get()) s->transform()->SetLocalScale(scale);
-    return this;
+    return shared_from_this();
 }
 
-ParticleCase* ParticleCase::SetRotation(const engine::Quaternion& rotation) {
+ParticleCasePtr ParticleCase::SetRotation(const engine::Quaternion& rotation) {
     if (auto* s = particleSystem_.get()) s->transform()->SetRotation(rotation);
-    return this;
+    return shared_from_this();
 }
 
-ParticleCase* ParticleCase::SetDuration(float duration) {
+ParticleCasePtr ParticleCase::SetDuration(float duration) {
     if (particleSystem_) disableTime_ = engine::Time::time() + duration;
-    return this;
+    return shared_from_this();
 }
 
-ParticleCase* ParticleCase::SetTarget(engine::Transform* followTarget, const engine::Vector3& localPosition) {
+ParticleCasePtr ParticleCase::SetTarget(engine::Transform* followTarget, const engine::Vector3& localPosition) {
     if (auto* s = particleSystem_.get()) {
         s->transform()->SetParent(followTarget);
         s->transform()->SetLocalPosition(localPosition);
     }
-    return this;
+    return shared_from_this();
 }
 
-ParticleCase* ParticleCase::SetOnDisabled(SimpleCallback onDisabled) {
+ParticleCasePtr ParticleCase::SetOnDisabled(SimpleCallback onDisabled) {
     if (onDisabled) disabled_.Add(std::move(onDisabled));
-    return this;
+    return shared_from_this();
 }
 
 void ParticleCase::ApplyToParticles(const std::function<void(engine::ParticleSystem&)>& action) {

@@ -53,7 +53,8 @@ ParticleCasePtr Activate(engine::ParticleSystem* particleSystem, float delay, bo
         State& state = S();
         std::erase_if(state.delayedParticles, [&](const DelayedStart& d) { return d.particleCase == started; });
         if (!started) return;
-        if (auto* system = started->ParticleSystem()) system->Play(true);
+        // Stopped while it waited: it stays stopped, and the watch hands it back.
+        if (auto* system = started->ParticleSystem(); system && !started->IsForceStopped()) system->Play(true);
         state.activeParticles.push_back(started);
     };
     // Bound to the controller: a start that was still waiting dies with the scene.
@@ -130,7 +131,7 @@ ParticleCasePtr ParticlesController::PlayParticle(Particle* particle, float dela
     Pool* pool = particle->ParticlePool();
     engine::GameObject* instance = pool ? pool->GetPooledObject() : nullptr;
     if (!instance) return Nothing();
-    auto* system = instance->GetComponentInChildren<engine::ParticleSystem>(true);
+    auto* system = instance->GetComponent<engine::ParticleSystem>();
     if (!system) {
         instance->SetActive(false);  // logged when the particle was registered
         return Nothing();

@@ -1,6 +1,8 @@
 #include <string>
+#include <vector>
 
 #include "../ui/UiFixture.hpp"
+#include "engine/core/Random.hpp"
 #include "framework/core/NameHash.hpp"
 #include "framework/floatingtext/FloatingTextBehavior.hpp"
 #include "framework/floatingtext/FloatingTextController.hpp"
@@ -112,6 +114,31 @@ TEST_F(FloatingTextTest, TheGameHitTextStartsAtTheSquareOfItsScaleAndSettles) {
     Frames(20);
     EXPECT_FALSE(go->activeSelf());  // back in the pool
     EXPECT_EQ(FloatingTextController::SpawnFloatingText("Hit", "1", {0, 0, 0})->gameObject(), go);
+}
+
+TEST_F(FloatingTextTest, TheHitTextLeansBackUprightTheShortWayFromEitherSide) {
+    Add("Hit", Kind<FloatingTextHitBehaviour>("HitText", [](FloatingTextHitBehaviour& k) {
+            k.time = 0.5f;
+            k.disableDelay = 1.0f;
+        }));
+    controller->Init();
+    engine::Random::InitState(7);
+    const Quaternion upright = engine::math::Euler(70, 0, 0);
+    std::vector<engine::Transform*> texts;
+    bool leftSeen = false, rightSeen = false;
+    for (int i = 0; i < 8; ++i) {
+        engine::Transform* t = FloatingTextController::SpawnFloatingText("Hit", "1", {0, 0, 0})->transform();
+        const float lean = t->localEulerAngles().z;
+        (lean > 180 ? leftSeen : rightSeen) = true;
+        texts.push_back(t);
+    }
+    ASSERT_TRUE(leftSeen && rightSeen);
+    for (int frame = 0; frame < 35; ++frame) {
+        Frames(1);
+        for (engine::Transform* t : texts)
+            ASSERT_LE(engine::math::Angle(t->localRotation(), upright), 18.0f + 1e-2f) << "frame " << frame;
+    }
+    for (engine::Transform* t : texts) EXPECT_LE(engine::math::Angle(t->localRotation(), upright), 1e-2f);
 }
 
 TEST_F(FloatingTextTest, ANewHitOnTheSameCopyStartsFromScratch) {

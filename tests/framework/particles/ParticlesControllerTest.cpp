@@ -84,6 +84,26 @@ TEST_F(ParticlesTest, RegistrationChecksNameTemplateAndDuplicates) {
     EXPECT_TRUE(Log::Contains("[Particles]: Prefab isn't linked for Loose particle"));
 }
 
+// The pooled object is the system's own object: it is what a play switches on and the end switches off.
+TEST_F(ParticlesTest, ATemplateWhoseSystemIsNotOnItsRootIsRefused) {
+    engine::ObjectTemplate nested{"NestedFx", [](engine::Transform* parent) {
+                                      GameObject* go = GameObject::Create("NestedFx", parent);
+                                      GameObject* sparks = GameObject::Create("Sparks", go->transform());
+                                      sparks->AddComponent<ParticleSystem>()->bursts = {{0.0f, 3}};
+                                      return go;
+                                  }};
+    ParticlesController::RegisterParticle("Nested", nested);
+    EXPECT_TRUE(Log::Contains("[Particles]: Particle (Nested) prefab doesn't contain a ParticleSystem component!",
+                              engine::LogLevel::Error));
+
+    ParticleCasePtr played = ParticlesController::PlayParticle("Nested");
+    EXPECT_EQ(played->ParticleSystem(), nullptr);
+    Pool* pool = static_cast<Pool*>(PoolManager::GetPoolByName("Particle_Nested"));
+    ASSERT_EQ(pool->pooledObjects().size(), 1u);
+    EXPECT_FALSE(pool->pooledObjects()[0]->activeSelf());  // straight back in the pool
+    EXPECT_EQ(ParticlesController::ActiveCount(), 0u);
+}
+
 TEST_F(ParticlesTest, APlayedEffectGoesBackToItsPoolWhenItsParticlesHaveDied) {
     GameObject* enemy = GameObject::Create("Enemy");
     enemy->transform()->SetPosition({5, 0, 5});
@@ -91,8 +111,7 @@ TEST_F(ParticlesTest, APlayedEffectGoesBackToItsPoolWhenItsParticlesHaveDied) {
     ParticleCasePtr played = ParticlesController::PlayParticle("Blood")
                                  ->SetTarget(enemy->transform(), {0, 1, 0})
                                  ->SetScale({2, 2, 2})
-                                 ->SetOnDisabled([&] { ++disabled; })
-                                 ->shared_from_this();
+                                 ->SetOnDisabled([&] { ++disabled; });
     ParticleSystem* system = played->ParticleSystem();
     ASSERT_NE(system, nullptr);
     GameObject* instance = system->gameObject();
@@ -112,6 +131,7 @@ TEST_F(ParticlesTest, APlayedEffectGoesBackToItsPoolWhenItsParticlesHaveDied) {
     EXPECT_EQ(probe->trails[0]->positionCount(), 0);
     EXPECT_EQ(disabled, 1);
     EXPECT_EQ(ParticlesController::ActiveCount(), 0u);
+    EXPECT_EQ(played->ParticleSystem(), system);  // what the chain handed back outlives the watch
 
     // The next play reuses the returned instance.
     EXPECT_EQ(ParticlesController::PlayParticle(NameHash("Blood"))->ParticleSystem(), system);
@@ -167,8 +187,7 @@ TEST_F(ParticlesTest, AnEffectStoppedByItsDurationFinishesItsParticlesAndIsRetur
     int disabled = 0;
     ParticleCasePtr smoke = ParticlesController::PlayParticle("Smoke")
                                 ->SetDuration(2)
-                                ->SetOnDisabled([&] { ++disabled; })
-                                ->shared_from_this();
+                                ->SetOnDisabled([&] { ++disabled; });
     ParticleSystem* system = smoke->ParticleSystem();
     Frames(119);  // 1.98 s
     EXPECT_TRUE(system->isEmitting());
@@ -186,8 +205,7 @@ TEST_F(ParticlesTest, AnEffectStoppedByItsDurationFinishesItsParticlesAndIsRetur
 TEST_F(ParticlesTest, ForceDisableStopsAtOnceAndHandsTheEffectBack) {
     GameObject* gun = GameObject::Create("Gun");
     int disabled = 0;
-    ParticleCasePtr flash =
-        ParticlesController::PlayParticle("Smoke")->SetTarget(gun->transform(), {})->shared_from_this();
+    ParticleCasePtr flash = ParticlesController::PlayParticle("Smoke")->SetTarget(gun->transform(), {});
     flash->SetOnDisabled([&] { ++disabled; });
     ParticleSystem* system = flash->ParticleSystem();
     Frames(10);
@@ -200,6 +218,20 @@ TEST_F(ParticlesTest, ForceDisableStopsAtOnceAndHandsTheEffectBack) {
     EXPECT_FALSE(system->gameObject()->activeSelf());
     EXPECT_EQ(disabled, 1);
     EXPECT_EQ(ParticlesController::ActiveCount(), 0u);
+}
+
+TEST_F(ParticlesTest, AnEffectForceDisabledBeforeItsDelayedStartNeverPlays) {
+    int disabled = 0;
+    ParticleCasePtr smoke = ParticlesController::PlayParticle("Smoke", 0.5f)->SetOnDisabled([&] { ++disabled; });
+    ParticleSystem* system = smoke->ParticleSystem();
+    smoke->ForceDisable();
+    EXPECT_EQ(disabled, 1);
+    Frames(31);  // past the delayed start
+    EXPECT_FALSE(system->isPlaying());
+    EXPECT_EQ(system->particleCount(), 0);
+    EXPECT_FALSE(system->gameObject()->activeSelf());  // handed back to its pool
+    EXPECT_EQ(disabled, 1);
+    EXPECT_EQ(ParticlesController::ActiveCount() + ParticlesController::DelayedCount(), 0u);
 }
 
 TEST_F(ParticlesTest, ASceneSystemPlaysInPlaceAndIsSwitchedOffAtTheEnd) {

@@ -1,7 +1,8 @@
 #pragma once
 // One playing effect: its particle system, placement setters that chain, an optional end time and the
 // `Disabled` event, raised once when the effect ends. A case whose play failed has no system; its
-// setters do nothing, so chained calls stay harmless.
+// setters do nothing, so chained calls stay harmless. Cases are shared: the setters hand back the shared
+// case, so what a chain ends with may be kept across frames.
 #include <functional>
 #include <memory>
 
@@ -28,14 +29,14 @@ public:
     // A case without a system.
     ParticleCase() = default;
 
-    ParticleCase* SetPosition(const engine::Vector3& position);
-    ParticleCase* SetScale(const engine::Vector3& scale);
-    ParticleCase* SetRotation(const engine::Quaternion& rotation);
+    ParticleCasePtr SetPosition(const engine::Vector3& position);
+    ParticleCasePtr SetScale(const engine::Vector3& scale);
+    ParticleCasePtr SetRotation(const engine::Quaternion& rotation);
     // Stopped `duration` seconds (scaled time) from now.
-    ParticleCase* SetDuration(float duration);
+    ParticleCasePtr SetDuration(float duration);
     // Follows `followTarget` at `localPosition` (parented to it).
-    ParticleCase* SetTarget(engine::Transform* followTarget, const engine::Vector3& localPosition);
-    ParticleCase* SetOnDisabled(SimpleCallback onDisabled);
+    ParticleCasePtr SetTarget(engine::Transform* followTarget, const engine::Vector3& localPosition);
+    ParticleCasePtr SetOnDisabled(SimpleCallback onDisabled);
 
     // Calls `action` on the system and every particle system below it.
     void ApplyToParticles(const std::function<void(engine::ParticleSystem&)>& action);
