@@ -126,8 +126,13 @@ void UIController::ShowPage(UIPage* page) {
 
 void UIController::ShowPage(std::type_index pageType) {
     UIPage* page = Find(pageType, true);
-    // A hiding page counts as displayed until it has closed, so showing it then does nothing either.
-    if (!page || page->isPageDisplayed) return;
+    if (!page) return;
+    if (page->isPageDisplayed) {
+        if (!page->isPageHiding_) return;
+        // Still hiding: the hide is called off, and with it the callbacks that waited for the close.
+        page->isPageHiding_ = false;
+        page->pageClosedCallbacks_.clear();
+    }
     // Displayed from the start of showing, so an animation that ends at once is reported as opened.
     page->isPageDisplayed = true;
     page->PlayShowAnimation();

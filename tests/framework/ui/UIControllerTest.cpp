@@ -155,7 +155,7 @@ TEST_F(PagesTest, EachPageKeepsItsOwnHideCallback) {
     EXPECT_EQ(calls.size(), 3u);
 }
 
-TEST_F(PagesTest, ShowingAPageThatIsStillHidingDoesNothing) {
+TEST_F(PagesTest, ShowingAPageThatIsStillHidingEndsWithItShown) {
     auto* menu = AddPage<MenuPage>("Menu");
     Start();
     UIController::ShowPage<MenuPage>();
@@ -164,13 +164,14 @@ TEST_F(PagesTest, ShowingAPageThatIsStillHidingDoesNothing) {
     UIController::HidePage<MenuPage>([&] { closedCalled = true; });
 
     UIController::ShowPage<MenuPage>();
-    EXPECT_EQ(menu->shows, 1);
-    EXPECT_FALSE(RaycasterOn(menu));
-    menu->FinishHide();
-    EXPECT_FALSE(UIController::IsDisplayed<MenuPage>());
-    EXPECT_FALSE(CanvasOn(menu));
-    EXPECT_TRUE(closedCalled);
-    EXPECT_EQ(events, (std::vector<std::string>{"open Menu", "close Menu"}));
+    EXPECT_EQ(menu->shows, 2);
+    EXPECT_TRUE(RaycasterOn(menu));
+    menu->FinishHide();  // the old hide animation ends late
+    menu->FinishShow();
+    EXPECT_TRUE(UIController::IsDisplayed<MenuPage>());
+    EXPECT_TRUE(CanvasOn(menu));
+    EXPECT_FALSE(closedCalled);
+    EXPECT_EQ(events, (std::vector<std::string>{"open Menu", "open Menu"}));
 }
 
 TEST_F(PagesTest, AShowOvertakenByAHideOpensNothing) {

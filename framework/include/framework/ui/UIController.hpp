@@ -5,8 +5,8 @@
 // currency cloud and transition overlay. Static state belongs to the controller that last ran `Init`.
 //
 // Hide callbacks belong to their page: hiding two pages at once runs both callbacks, each when its own
-// page has closed. A page counts as displayed until its hide animation has ended, so showing a page
-// that is still hiding does nothing. A page class that was never registered is logged and ignored.
+// page has closed. Showing a page that is still hiding ends with it shown (its hide callbacks are
+// dropped, as it never closed). A page class that was never registered is logged and ignored.
 #include <typeindex>
 #include <typeinfo>
 #include <vector>
