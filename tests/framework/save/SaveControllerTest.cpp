@@ -153,6 +153,42 @@ TEST_F(SaveControllerTest, OneValueSavesStoreTheirValue) {
     EXPECT_EQ(SaveController::GetSaveObject<SimpleStringSave>("s")->Value(), "非洲之星");
 }
 
+TEST_F(SaveControllerTest, OneValueSavesTakeOnlyNumbersThatFit) {
+    // A number the value cannot hold reads as unreadable text: defaults and an error line, never a
+    // wrapped or undefined conversion.
+    struct Row {
+        int32_t hash;
+        const char* text;
+        bool fits;
+    };
+    const std::vector<Row> ints = {{1, R"({"value":2147483647})", true},  {2, R"({"value":-2147483648})", true},
+                                   {3, R"({"value":7.9})", true},         {4, R"({"value":3000000000})", false},
+                                   {5, R"({"value":-1e10})", false},      {6, R"({"value":1e20})", false}};
+    const std::vector<Row> longs = {{11, R"({"value":9223372036854775807})", true},
+                                    {12, R"({"value":18446744073709551615})", false},
+                                    {13, R"({"value":1e19})", false}};
+    const std::vector<Row> floats = {{21, R"({"value":0.5})", true}, {22, R"({"value":1e300})", false}};
+    std::vector<GlobalSave::Record> records;
+    for (const auto* table : {&ints, &longs, &floats})
+        for (const Row& r : *table) records.push_back(Record(r.hash, r.text));
+    WriteFile(Stored(records));
+    SaveController::Init(0);
+
+    auto check = [](auto save, const Row& r, auto expected) {
+        ASSERT_TRUE(save) << r.text;
+        EXPECT_EQ(save->Value(), r.fits ? expected : decltype(expected){}) << r.text;
+    };
+    const int32_t intValues[] = {INT32_MAX, INT32_MIN, 7, 0, 0, 0};
+    for (size_t i = 0; i < ints.size(); ++i)
+        check(SaveController::GetSaveObject<SimpleIntSave>(ints[i].hash), ints[i], intValues[i]);
+    check(SaveController::GetSaveObject<SimpleLongSave>(11), longs[0], INT64_MAX);
+    check(SaveController::GetSaveObject<SimpleLongSave>(12), longs[1], int64_t(0));
+    check(SaveController::GetSaveObject<SimpleLongSave>(13), longs[2], int64_t(0));
+    check(SaveController::GetSaveObject<SimpleFloatSave>(21), floats[0], 0.5f);
+    check(SaveController::GetSaveObject<SimpleFloatSave>(22), floats[1], 0.0f);
+    EXPECT_EQ(engine::Log::Count("could not be read"), 6);
+}
+
 // ---------------------------------------------------------------- when the file is written
 
 TEST_F(SaveControllerTest, AutoSaveAndFocusLossWriteOnlyWhatWasMarked) {
