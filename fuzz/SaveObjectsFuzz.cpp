@@ -1,4 +1,5 @@
-// The framework's own save objects ("audio", "haptic", "currency:<n>") read from untrusted record texts,
+// The framework's own save objects ("audio", "haptic", "currency:<n>", the one-value saves) read from
+// untrusted record texts,
 // as the save container restores them: a text that does not read gives defaults, never a crash, and
 // what is read is a usable value (volumes of known types in 0..1).
 #include <cmath>
@@ -12,6 +13,7 @@
 #include "framework/currency/Currency.hpp"
 #include "framework/haptic/HapticSave.hpp"
 #include "framework/save/SavedDataContainer.hpp"
+#include "framework/save/SimpleSaves.hpp"
 
 namespace {
 
@@ -41,5 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     (void)Restore<Corvane::HapticSave>(*json);
     (void)Restore<Corvane::Currency::Save>(*json);
+    (void)Restore<Corvane::SimpleBoolSave>(*json);
+    (void)Restore<Corvane::SimpleIntSave>(*json);
+    (void)Restore<Corvane::SimpleLongSave>(*json);
+    if (!std::isfinite(Restore<Corvane::SimpleFloatSave>(*json).Value())) __builtin_trap();
+    (void)Restore<Corvane::SimpleStringSave>(*json);
     return 0;
 }
