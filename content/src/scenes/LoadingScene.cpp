@@ -47,6 +47,7 @@ void BuildLoadingScreen() {
 
 void BuildLoadingScene(engine::Scene&) {
     BuildInitializer();
+    BuildOnlineServices();
     BuildLoadingScreen();
 }
 
