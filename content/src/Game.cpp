@@ -21,6 +21,7 @@
 #include "framework/tween/TweenInitModule.hpp"
 #include "online/ads/AdvertAccount.hpp"
 #include "raid/inventory/InventoryAssets.hpp"
+#include "raids/RaidContent.hpp"
 #include "scenes/Scenes.hpp"
 #include "templates/Templates.hpp"
 
@@ -45,6 +46,7 @@ void RegisterAssetTypes() {
     engine::AssetDatabase::RegisterType<Corvane::AudioClips>("AudioClips");
     engine::AssetDatabase::RegisterType<Corvane::CurrencyDatabase>("CurrencyDatabase");
     RegisterInventoryAssetTypes();
+    RegisterRaidAssetTypes();
     AdvertAccount::RegisterAssetType();
 }
 

@@ -41,6 +41,13 @@ std::shared_ptr<NavMeshBuildOperation> NavMeshSurface::UpdateNavMesh() {
     return running_;
 }
 
+void NavMeshSurface::AddSource(GameObject* root) {
+    if (!root || root == gameObject()) return;
+    for (const Ref<GameObject>& s : sources_)
+        if (s.get() == root) return;
+    sources_.emplace_back(root);
+}
+
 bool NavMeshSurface::isBuilding() const { return running_ != nullptr; }
 
 void NavMeshSurface::SetNavMeshData(std::shared_ptr<NavMeshData> data) {
