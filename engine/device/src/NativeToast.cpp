@@ -6,7 +6,6 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Loop.hpp"
 #include "engine/core/Time.hpp"
-#include "engine/ui/Image.hpp"
 #include "engine/ui/ScreenLayer.hpp"
 
 namespace engine {
@@ -37,14 +36,8 @@ ToastState& S() {
 // A dark rounded strip near the bottom, as the phone draws it; presses go through to the game.
 GameObject* Draw(const std::string& text) {
     GameObject* root = ui::ScreenLayer::Create("[NATIVE TOAST]", 20, false);
-    GameObject* strip = ui::CreateUIObject("Strip", root->transform());
-    ui::RectTransform* rt = ui::RectOf(strip);
-    rt->SetAnchors({0.15f, 0.1f}, {0.85f, 0.15f});
-    rt->SetSizeDelta(Vector2(0.0f));
-    auto* back = strip->AddComponent<ui::Image>();
-    back->color = Color(0.2f, 0.2f, 0.2f, 0.9f);
-    back->raycastTarget = false;
-    ui::ScreenLayer::AddText(strip->transform(), text, 38.0f, Vector2(0.0f), Vector2(1.0f));
+    ui::ScreenLayer::AddStrip(root->transform(), text, 38.0f, {0.15f, 0.1f}, {0.85f, 0.15f},
+                              Color(0.2f, 0.2f, 0.2f, 0.9f));
     return root;
 }
 

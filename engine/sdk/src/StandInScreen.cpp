@@ -2,7 +2,6 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Time.hpp"
-#include "engine/ui/Image.hpp"
 #include "engine/ui/ScreenLayer.hpp"
 
 namespace engine::detail {
@@ -56,14 +55,8 @@ GameObject* StandInScreen::root() const { return root_.get(); }
 
 void StandInScreen::Notice(const std::string& text, float seconds) {
     GameObject* root = ui::ScreenLayer::Create("[SDK NOTICE]", 5, false);
-    GameObject* strip = ui::CreateUIObject("Strip", root->transform());
-    ui::RectTransform* rt = ui::RectOf(strip);
-    rt->SetAnchors({0.1f, 0.84f}, {0.9f, 0.9f});
-    rt->SetSizeDelta(Vector2(0.0f));
-    auto* back = strip->AddComponent<ui::Image>();
-    back->color = Color(0.05f, 0.05f, 0.08f, 0.85f);
-    back->raycastTarget = false;
-    ui::ScreenLayer::AddText(strip->transform(), text, 40.0f, Vector2(0.0f), Vector2(1.0f));
+    ui::ScreenLayer::AddStrip(root->transform(), text, 40.0f, {0.1f, 0.84f}, {0.9f, 0.9f},
+                              Color(0.05f, 0.05f, 0.08f, 0.85f));
     root->AddComponent<StandInScreenView>()->until = Time::realtimeSinceStartup() + seconds;
 }
 

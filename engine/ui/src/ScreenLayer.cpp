@@ -45,6 +45,15 @@ Text* ScreenLayer::AddText(Transform* parent, const std::string& value, float fo
     return text;
 }
 
+Text* ScreenLayer::AddStrip(Transform* parent, const std::string& text, float fontSize, Vector2 min, Vector2 max,
+                            Color back) {
+    GameObject* strip = Area("Strip", parent, min, max);
+    auto* image = strip->AddComponent<Image>();
+    image->color = back;
+    image->raycastTarget = false;
+    return AddText(strip->transform(), text, fontSize, Vector2(0.0f), Vector2(1.0f));
+}
+
 Button* ScreenLayer::AddButton(Transform* parent, const std::string& label, Vector2 min, Vector2 max) {
     GameObject* go = Area(label, parent, min, max);
     auto* image = go->AddComponent<Image>();

@@ -20,6 +20,9 @@ public:
     static GameObject* Create(const std::string& name, int above, bool blocking);
     // A centred text over the part [min, max] of the parent (anchor fractions).
     static Text* AddText(Transform* parent, const std::string& text, float fontSize, Vector2 min, Vector2 max);
+    // A text on a dark strip that takes no presses.
+    static Text* AddStrip(Transform* parent, const std::string& text, float fontSize, Vector2 min, Vector2 max,
+                          Color back);
     static Button* AddButton(Transform* parent, const std::string& label, Vector2 min, Vector2 max);
 };
 
