@@ -2,7 +2,7 @@
 
 #include "engine/assets/AssetDatabase.hpp"
 #include "engine/audio/Audio.hpp"
-#include "engine/core/Scene.hpp"
+#include "engine/core/SceneManager.hpp"
 #include "engine/device/DeviceSettings.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/sdk/LocalAdvertSdk.hpp"
