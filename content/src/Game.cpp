@@ -19,9 +19,9 @@
 #include "framework/init/ScreenSettings.hpp"
 #include "framework/save/SaveInitModule.hpp"
 #include "framework/tween/TweenInitModule.hpp"
-#include "online/ads/AdvertAccount.hpp"
 #include "raid/inventory/InventoryAssets.hpp"
 #include "raids/RaidContent.hpp"
+#include "onlineservices/OnlineServices.hpp"
 #include "scenes/Scenes.hpp"
 #include "templates/Templates.hpp"
 
@@ -47,7 +47,7 @@ void RegisterAssetTypes() {
     engine::AssetDatabase::RegisterType<Corvane::CurrencyDatabase>("CurrencyDatabase");
     RegisterInventoryAssetTypes();
     RegisterRaidAssetTypes();
-    AdvertAccount::RegisterAssetType();
+    RegisterOnlineAssetTypes();
 }
 
 }  // namespace
@@ -63,6 +63,7 @@ void Install(const std::string& contentDir) {
     RegisterSystemMessageTemplate();
     RegisterToastTemplate();
     RegisterDesUITemplate();
+    InstallOnline();
 
     engine::SceneManager::ClearBuildList();
     engine::SceneManager::AddToBuildList(kLoadingSceneName, BuildLoadingScene);
