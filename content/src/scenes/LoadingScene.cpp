@@ -50,6 +50,7 @@ void BuildLoadingScreen() {
 
 void BuildLoadingScene(engine::Scene&) {
     BuildInitializer();
+    BuildOnlineServices();
     BuildLoadingScreen();
 }
 

@@ -2,7 +2,7 @@
 // area over the lower left with the stick drawn in it, the round attack button over the lower right with
 // its reload ring, and the camera rig looking down on the character from behind.
 #include "engine/assets/AssetDatabase.hpp"
-#include "engine/core/Template.hpp"
+#include "engine/core/Templates.hpp"
 #include "engine/render/Camera.hpp"
 #include "framework/core/RaycastGraphics.hpp"
 #include "raid/camera/CameraController.hpp"

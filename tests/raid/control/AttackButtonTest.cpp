@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ControlFixture.hpp"
+#include "engine/core/SceneManager.hpp"
 #include "raid/control/AttackButtonBehavior.hpp"
 #include "raid/control/UIGamepadButton.hpp"
 
