@@ -1,7 +1,6 @@
 #include "raid/control/GamepadControl.hpp"
 
 #include "ControlNames.hpp"
-#include "MovementRule.hpp"
 #include "engine/core/Loop.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"
@@ -20,16 +19,6 @@ std::map<GamepadButtonType, float>& PressedTime() {
 
 }  // namespace
 
-void GamepadControl::Init() {
-    if (Control::GetInputType() == InputType::Gamepad) {
-        Control::SetControl(this);
-        SetEnabled(true);
-        isMovementControlActive = true;
-    } else {
-        SetEnabled(false);
-    }
-}
-
 void GamepadControl::Update() {
     if (Control::CurrentControl() != this) return;
     const engine::Gamepad& pad = Input::gamepad();
@@ -45,19 +34,9 @@ void GamepadControl::Update() {
         else
             times.erase(button);
     }
-    if (!isMovementControlActive) return;
+    if (!IsMovementControlActive()) return;
     engine::Vector2 stick = pad.leftStick();
-    movement_rule::Apply(*this, engine::Vector3(stick.x, 0.0f, stick.y), movementInput, isMovementInputNonZero);
-}
-
-void GamepadControl::DisableMovementControl() {
-    isMovementControlActive = false;
-    ResetControl();
-}
-
-void GamepadControl::ResetControl() {
-    movementInput = engine::Vector3(0.0f);
-    isMovementInputNonZero = false;
+    SetInput(engine::Vector3(stick.x, 0.0f, stick.y));
 }
 
 bool GamepadControl::WasButtonPressedThisFrame(GamepadButtonType button) {

@@ -1,22 +1,11 @@
 #include "raid/control/KeyboardControl.hpp"
 
-#include "MovementRule.hpp"
 #include "engine/input/Input.hpp"
 #include "framework/core/WorldSpaceRaycaster.hpp"
 #include "raid/control/Control.hpp"
 
 using engine::Input;
 using engine::KeyCode;
-
-void KeyboardControl::Init() {
-    if (Control::GetInputType() == InputType::Keyboard) {
-        Control::SetControl(this);
-        SetEnabled(true);
-        isMovementControlActive = true;
-    } else {
-        SetEnabled(false);
-    }
-}
 
 void KeyboardControl::Update() {
     if (Control::CurrentControl() != this) return;
@@ -26,20 +15,10 @@ void KeyboardControl::Update() {
         return;
     }
     if (Input::GetMouseButtonDown(0)) Corvane::WorldSpaceRaycaster::Raycast(Input::mousePosition());
-    if (!isMovementControlActive) return;
+    if (!IsMovementControlActive()) return;
 
     auto held = [](KeyCode a, KeyCode b) { return Input::GetKey(a) || Input::GetKey(b); };
     float x = (held(KeyCode::D, KeyCode::RightArrow) ? 1.0f : 0.0f) - (held(KeyCode::A, KeyCode::LeftArrow) ? 1.0f : 0.0f);
     float z = (held(KeyCode::W, KeyCode::UpArrow) ? 1.0f : 0.0f) - (held(KeyCode::S, KeyCode::DownArrow) ? 1.0f : 0.0f);
-    movement_rule::Apply(*this, engine::Vector3(x, 0.0f, z), movementInput, isMovementInputNonZero);
-}
-
-void KeyboardControl::DisableMovementControl() {
-    isMovementControlActive = false;
-    ResetControl();
-}
-
-void KeyboardControl::ResetControl() {
-    movementInput = engine::Vector3(0.0f);
-    isMovementInputNonZero = false;
+    SetInput(engine::Vector3(x, 0.0f, z));
 }
