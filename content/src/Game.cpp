@@ -19,6 +19,7 @@
 #include "framework/init/ScreenSettings.hpp"
 #include "framework/save/SaveInitModule.hpp"
 #include "framework/tween/TweenInitModule.hpp"
+#include "raid/control/ControlAssets.hpp"
 #include "raid/inventory/InventoryAssets.hpp"
 #include "raids/RaidContent.hpp"
 #include "onlineservices/OnlineServices.hpp"
@@ -47,6 +48,7 @@ void RegisterAssetTypes() {
     engine::AssetDatabase::RegisterType<Corvane::CurrencyDatabase>("CurrencyDatabase");
     RegisterInventoryAssetTypes();
     RegisterRaidAssetTypes();
+    RegisterControlAssetTypes();
     RegisterOnlineAssetTypes();
 }
 
@@ -63,6 +65,7 @@ void Install(const std::string& contentDir) {
     RegisterSystemMessageTemplate();
     RegisterToastTemplate();
     RegisterDesUITemplate();
+    RegisterControlTemplates();
     InstallOnline();
 
     engine::SceneManager::ClearBuildList();
