@@ -66,6 +66,7 @@ void Install(const std::string& contentDir) {
     RegisterToastTemplate();
     RegisterDesUITemplate();
     RegisterControlTemplates();
+    RegisterTargetingTemplates();
 
     engine::SceneManager::ClearBuildList();
     engine::SceneManager::AddToBuildList(kLoadingSceneName, BuildLoadingScene);
