@@ -66,6 +66,7 @@ void Install(const std::string& contentDir) {
     RegisterToastTemplate();
     RegisterDesUITemplate();
     RegisterControlTemplates();
+    RegisterTargetingTemplates();
     InstallOnline();
 
     engine::SceneManager::ClearBuildList();
