@@ -77,7 +77,7 @@ GameObject* BuildRingEffectController(Transform* parent) {
         controller->ringEffectPrefab = *ring;
     // Bright green at the start, fading out as it grows.
     controller->defaultGradient = engine::Gradient({{Color(0.45f, 1.0f, 0.55f), 0.0f}, {Color(0.2f, 0.9f, 1.0f), 1.0f}},
-                                                   {{1.0f, 0.0f}, {0.8f, 0.6f}, {0.0f, 1.0f}});
+                                                   {{1.0f, 0.0f}, {1.0f, 0.5f}, {0.0f, 1.0f}});
     return go;
 }
 
