@@ -19,6 +19,7 @@
 #include "framework/init/ScreenSettings.hpp"
 #include "framework/save/SaveInitModule.hpp"
 #include "framework/tween/TweenInitModule.hpp"
+#include "camp/Camp.hpp"
 #include "raid/inventory/InventoryAssets.hpp"
 #include "scenes/Scenes.hpp"
 #include "templates/Templates.hpp"
@@ -44,6 +45,7 @@ void RegisterAssetTypes() {
     engine::AssetDatabase::RegisterType<Corvane::AudioClips>("AudioClips");
     engine::AssetDatabase::RegisterType<Corvane::CurrencyDatabase>("CurrencyDatabase");
     RegisterInventoryAssetTypes();
+    RegisterCampAssetTypes();
 }
 
 }  // namespace
@@ -59,6 +61,7 @@ void Install(const std::string& contentDir) {
     RegisterSystemMessageTemplate();
     RegisterToastTemplate();
     RegisterDesUITemplate();
+    RegisterCampTemplates();
 
     engine::SceneManager::ClearBuildList();
     engine::SceneManager::AddToBuildList(kLoadingSceneName, BuildLoadingScene);

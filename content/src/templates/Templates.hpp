@@ -16,6 +16,11 @@ void RegisterSystemMessageTemplate();
 void RegisterToastTemplate();
 void RegisterDesUITemplate();
 
+// The preview model's studio: PoseCharacter, a light, and a camera of its own that draws render layer 6
+// into a picture (the camera's target texture). Instantiated out of sight of the scene's camera.
+inline constexpr const char* kPoseCharacterTemplate = "PoseCharacter";
+void RegisterPoseCharacterTemplate();
+
 // A scene's toast service (MessageUI) over the whole canvas, its toasts stacked from the top.
 void BuildToastService(engine::Transform* canvas);
 
