@@ -8,7 +8,10 @@
 
 float SetVolumeControl::ReadStoredVolume() {
     if (!engine::KeyValueSave::HasKey(Key)) return LoudestDb;
-    const float stored = engine::KeyValueSave::Load<float>(Key, LoudestDb);
+    return ToSliderRange(engine::KeyValueSave::Load<float>(Key, LoudestDb));
+}
+
+float SetVolumeControl::ToSliderRange(float stored) {
     if (std::isnan(stored)) {
         engine::Log::Warning("[Volume] The stored volume is not a number; using 0 dB.");
         return LoudestDb;

@@ -24,6 +24,7 @@ public:
 
     // The stored volume as the slider takes it: within silent..loudest, the default for no number.
     static float ReadStoredVolume();
+    static float ToSliderRange(float stored);
 
     // --- editor fields
     engine::AudioMixer* mixer = nullptr;
