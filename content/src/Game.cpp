@@ -2,7 +2,7 @@
 
 #include "engine/assets/AssetDatabase.hpp"
 #include "engine/audio/Audio.hpp"
-#include "engine/core/Scene.hpp"
+#include "engine/core/SceneManager.hpp"
 #include "engine/device/DeviceSettings.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/sdk/LocalAdvertSdk.hpp"
@@ -20,7 +20,10 @@
 #include "framework/save/SaveInitModule.hpp"
 #include "framework/tween/TweenInitModule.hpp"
 #include "camp/Camp.hpp"
+#include "raid/control/ControlAssets.hpp"
 #include "raid/inventory/InventoryAssets.hpp"
+#include "raids/RaidContent.hpp"
+#include "onlineservices/OnlineServices.hpp"
 #include "scenes/Scenes.hpp"
 #include "templates/Templates.hpp"
 
@@ -45,6 +48,9 @@ void RegisterAssetTypes() {
     engine::AssetDatabase::RegisterType<Corvane::AudioClips>("AudioClips");
     engine::AssetDatabase::RegisterType<Corvane::CurrencyDatabase>("CurrencyDatabase");
     RegisterInventoryAssetTypes();
+    RegisterRaidAssetTypes();
+    RegisterControlAssetTypes();
+    RegisterOnlineAssetTypes();
     RegisterCampAssetTypes();
 }
 
@@ -61,6 +67,9 @@ void Install(const std::string& contentDir) {
     RegisterSystemMessageTemplate();
     RegisterToastTemplate();
     RegisterDesUITemplate();
+    RegisterControlTemplates();
+    RegisterTargetingTemplates();
+    InstallOnline();
     RegisterCampTemplates();
 
     engine::SceneManager::ClearBuildList();

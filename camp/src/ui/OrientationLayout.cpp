@@ -1,6 +1,6 @@
 #include "camp/ui/OrientationLayout.hpp"
 
-#include "engine/core/Application.hpp"
+#include "engine/core/Screen.hpp"
 
 bool OrientationLayout::IsWide() { return engine::Screen::width() >= engine::Screen::height(); }
 

@@ -7,7 +7,7 @@
 #include "engine/assets/AssetDatabase.hpp"
 #include "engine/assets/DataLibrary.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Template.hpp"
+#include "engine/core/Templates.hpp"
 #include "engine/fx/Light.hpp"
 #include "engine/fx/Sky.hpp"
 #include "engine/render/Camera.hpp"

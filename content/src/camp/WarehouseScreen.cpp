@@ -7,7 +7,7 @@
 #include "camp/CampStyle.hpp"
 #include "camp/ui/OrientationLayout.hpp"
 #include "engine/assets/AssetDatabase.hpp"
-#include "engine/core/Template.hpp"
+#include "engine/core/Templates.hpp"
 #include "engine/ui/EventTrigger.hpp"
 
 namespace content {

@@ -7,7 +7,7 @@
 #include "engine/assets/AssetReader.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Template.hpp"
+#include "engine/core/Templates.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "raid/characters/CharacterGraphics.hpp"

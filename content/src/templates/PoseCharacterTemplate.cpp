@@ -1,5 +1,5 @@
 #include "engine/core/GameObject.hpp"
-#include "engine/core/Template.hpp"
+#include "engine/core/Templates.hpp"
 #include "engine/fx/Light.hpp"
 #include "engine/render/Camera.hpp"
 #include "raid/characters/PoseCharacter.hpp"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Log.hpp"
-#include "engine/core/Template.hpp"
+#include "engine/core/Templates.hpp"
 #include "raid/inventory/InventoryManager.hpp"
 
 namespace dressing {

@@ -12,7 +12,7 @@
 #include "camp/ui/CampPanel.hpp"
 #include "camp/warehouse/CwarehouseInventory_Item.hpp"
 #include "engine/core/Component.hpp"
-#include "engine/core/Template.hpp"
+#include "engine/core/Templates.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Controls.hpp"
 #include "engine/ui/Image.hpp"

@@ -38,6 +38,18 @@ public:
         if (!Has(key)) return false;
         return Convert(json_.at(key), key, out);
     }
+    // A field whose value must pass `valid`; one that does not is logged with `rule` and the default kept.
+    template <class T, class Valid>
+    bool Field(const char* key, T& out, Valid&& valid, const std::string& rule) const {
+        T value = out;
+        if (!Field(key, value)) return false;
+        if (!valid(value)) {
+            Error(key, rule + "; the default is kept");
+            return false;
+        }
+        out = value;
+        return true;
+    }
     template <class E>
         requires std::is_enum_v<E>
     bool Enum(const char* key, E& out, const std::map<std::string, E>& names = {}) const {
