@@ -7,7 +7,8 @@
 
 #include "engine/assets/Asset.hpp"
 #include "engine/core/Math.hpp"
-#include "engine/fx/Sky.hpp"
+#include "engine/fx/Lighting.hpp"
+#include "engine/fx/SkyController.hpp"
 
 namespace content {
 

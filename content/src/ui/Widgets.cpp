@@ -1,6 +1,7 @@
 #include "ui/Widgets.hpp"
 
 #include "engine/assets/AssetDatabase.hpp"
+#include "engine/ui/Button.hpp"
 
 namespace content::ui {
 

@@ -11,7 +11,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Transform.hpp"
-#include "engine/ui/Controls.hpp"
+#include "engine/ui/Button.hpp"
 #include "raid/inventory/ui/CostPanel.hpp"
 
 class CampMenu : public engine::Component {

@@ -4,7 +4,8 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Routine.hpp"
 #include "engine/fx/Light.hpp"
-#include "engine/fx/Sky.hpp"
+#include "engine/fx/Lighting.hpp"
+#include "engine/fx/SkyController.hpp"
 
 class MainSceneManager : public engine::Component {
 public:

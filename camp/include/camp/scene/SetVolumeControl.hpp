@@ -5,7 +5,7 @@
 
 #include "engine/audio/AudioMixer.hpp"
 #include "engine/core/Component.hpp"
-#include "engine/ui/Controls.hpp"
+#include "engine/ui/Slider.hpp"
 #include "engine/ui/Image.hpp"
 
 class SetVolumeControl : public engine::Component {

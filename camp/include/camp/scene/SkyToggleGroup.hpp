@@ -2,7 +2,8 @@
 // The sky mode toggles: automatic, day or night. The choice is kept under "EnableSkyToggle" (0 automatic,
 // 1 day, 2 night; anything else reads as automatic) and restored when the camp starts.
 #include "engine/core/Component.hpp"
-#include "engine/ui/Controls.hpp"
+#include "engine/ui/Toggle.hpp"
+#include "engine/ui/ToggleGroup.hpp"
 
 class SkyToggleGroup : public engine::Component {
 public:

@@ -6,8 +6,9 @@
 // that got there first is never undone by a stale cell.
 #include "camp/warehouse/WarehouseMoves.hpp"
 #include "engine/core/Component.hpp"
-#include "engine/ui/Controls.hpp"
-#include "engine/ui/EventData.hpp"
+#include "engine/ui/Slider.hpp"
+#include "engine/ui/EventHandlers.hpp"
+#include "engine/ui/PointerEventData.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Sprite.hpp"
 #include "engine/ui/Text.hpp"

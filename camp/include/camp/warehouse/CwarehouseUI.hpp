@@ -14,7 +14,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Templates.hpp"
 #include "engine/ui/CanvasGroup.hpp"
-#include "engine/ui/Controls.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Text.hpp"

@@ -5,7 +5,7 @@
 // So far only what the display characters read; the player character's graphics (movement blend,
 // shooting layer, ragdoll, effects) fill it in.
 #include "engine/anim/Animator.hpp"
-#include "engine/anim/Rig.hpp"
+#include "engine/anim/TwoBoneIKConstraint.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Transform.hpp"
 
