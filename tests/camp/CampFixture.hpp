@@ -45,8 +45,11 @@ protected:
         large->Main_BackpackPrefab = "Main_Bag_Large";
 
         clips = std::make_unique<Corvane::AudioClips>();
-        for (auto [field, name] : {std::pair{&clips->buttonSound, "buttonSound"}, {&clips->错误, "错误"},
-                                   {&clips->出售, "出售"}, {&clips->消费, "消费"}, {&clips->选中, "选中"}})
+        for (auto [field, name] : {std::pair{&clips->buttonSound, "buttonSound"},
+                                   {&clips->错误, "错误"},
+                                   {&clips->出售, "出售"},
+                                   {&clips->消费, "消费"},
+                                   {&clips->选中, "选中"}})
             *field = engine::AudioClip::Create(name, 1, 1000, std::vector<float>(30000, 0.1f));
         Corvane::AudioController::Init(nullptr, clips.get(), 4);
     }
@@ -85,9 +88,9 @@ protected:
     // Every list of the file matches the inventory's lists, cell for cell.
     static void ExpectSavedAsShown(const InventoryManager& inventory) {
         const std::pair<const char*, const InventoryList*> lists[] = {
-            {"CostumeItems", &inventory.CostumeItems},   {"WeaponItems", &inventory.WeaponItems},
-            {"ArmorItems", &inventory.ArmorItems},       {"BackpackItems", &inventory.BackpackItems},
-            {"SafeBoxItems", &inventory.SafeBoxItems},   {"CwarehouseItems", &inventory.CwarehouseItems}};
+            {"CostumeItems", &inventory.CostumeItems}, {"WeaponItems", &inventory.WeaponItems},
+            {"ArmorItems", &inventory.ArmorItems},     {"BackpackItems", &inventory.BackpackItems},
+            {"SafeBoxItems", &inventory.SafeBoxItems}, {"CwarehouseItems", &inventory.CwarehouseItems}};
         for (const auto& [key, list] : lists) EXPECT_EQ(SavedTitles(key), Titles(*list)) << key;
     }
 

@@ -43,7 +43,8 @@ TEST_F(CampSkyTest, TheAutomaticSkyFollowsTheClockOverADayCheckedOnceAMinute) {
         engine::GameObject* go = engine::GameObject::Create("MainSceneManager");
         manager = go->AddComponent<MainSceneManager>();
         for (bool day : {true, false}) {
-            auto* sky = engine::GameObject::Create(day ? "Day" : "Night", go->transform())->AddComponent<engine::SkyController>();
+            auto* sky = engine::GameObject::Create(day ? "Day" : "Night", go->transform())
+                            ->AddComponent<engine::SkyController>();
             (day ? manager->SkyboxController_Day : manager->SkyboxController_Night) = sky;
         }
         manager->BonfireLight = engine::GameObject::Create("Fire")->AddComponent<engine::Light>();
@@ -64,8 +65,8 @@ TEST_F(CampSkyTest, TheAutomaticSkyFollowsTheClockOverADayCheckedOnceAMinute) {
         shownDay = hour >= 6 && hour <= 18;
         EXPECT_EQ(DayShown(), shownDay);
         EXPECT_EQ(NightShown(), !shownDay);
-        EXPECT_FLOAT_EQ(Bonfire(), shownDay ? MainSceneManager::DayBonfireIntensity
-                                            : MainSceneManager::NightBonfireIntensity);
+        EXPECT_FLOAT_EQ(Bonfire(),
+                        shownDay ? MainSceneManager::DayBonfireIntensity : MainSceneManager::NightBonfireIntensity);
     }
 }
 

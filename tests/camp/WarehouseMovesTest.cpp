@@ -62,12 +62,21 @@ TEST_F(WarehouseMovesTest, EquipmentGoesBetweenItsOwnSlotsAndIntoStorageOfItsKin
         CellPlace from, to;
         bool allowed;
     } cases[] = {
-        {Gun0, Gun1, true},           {Gun0, MedicineSlot, false}, {Gun0, HelmetSlot, false},
-        {Gun0, Pack(4), true},        {Gun0, Pack(0), true},       {Gun0, Pack(1), false},
-        {MedicineSlot, Store(0), true}, {MedicineSlot, Pack(0), false}, {MedicineSlot, Safe(0), true},
-        {HelmetSlot, Store(5), true}, {ArmourSlot, Pack(1), false}, {HeadSlot, Store(3), true},
+        {Gun0, Gun1, true},
+        {Gun0, MedicineSlot, false},
+        {Gun0, HelmetSlot, false},
+        {Gun0, Pack(4), true},
+        {Gun0, Pack(0), true},
+        {Gun0, Pack(1), false},
+        {MedicineSlot, Store(0), true},
+        {MedicineSlot, Pack(0), false},
+        {MedicineSlot, Safe(0), true},
+        {HelmetSlot, Store(5), true},
+        {ArmourSlot, Pack(1), false},
+        {HeadSlot, Store(3), true},
         {HelmetSlot, HelmetSlot, false},  // onto itself
-        {BackpackSlot, Gun1, false},  {HeadSlot, CostumeSlot, false},
+        {BackpackSlot, Gun1, false},
+        {HeadSlot, CostumeSlot, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.from.slot) << "/" << c.from.index << " -> " << int(c.to.slot) << "/"
@@ -94,8 +103,8 @@ TEST_F(WarehouseMovesTest, StorageItemsGoOntoEmptySlotsOfTheirKindOrSwapWithThei
     Put(Pack(0), Cell(helmet, 1, 10));
     Put(Safe(0), Cell(helmet, 1, 20));
     Put(Pack(1), Cell(pistol, 1, 50));
-    EXPECT_TRUE(May(Store(0), Gun1));         // a gun onto the empty second gun slot
-    EXPECT_TRUE(May(Store(0), Gun0));         // and onto the filled first one
+    EXPECT_TRUE(May(Store(0), Gun1));  // a gun onto the empty second gun slot
+    EXPECT_TRUE(May(Store(0), Gun0));  // and onto the filled first one
     EXPECT_FALSE(May(Store(0), MedicineSlot));
     EXPECT_TRUE(May(Pack(0), HelmetSlot));
     EXPECT_TRUE(May(Safe(0), HelmetSlot));
@@ -118,14 +127,14 @@ TEST_F(WarehouseMovesTest, TakingTheWornBackpackOffTestsTheBasicCapacity) {
     Put(Store(0), Cell(large, 1));
     EXPECT_TRUE(May(BackpackSlot, Pack(4)));
     EXPECT_TRUE(May(BackpackSlot, Store(1)));
-    EXPECT_FALSE(May(BackpackSlot, Safe(0)));   // nowhere for it once no backpack is worn
-    EXPECT_FALSE(May(BackpackSlot, Pack(0)));   // a cell holding something else
-    EXPECT_TRUE(May(BackpackSlot, Store(0)));   // swapping with another backpack
+    EXPECT_FALSE(May(BackpackSlot, Safe(0)));  // nowhere for it once no backpack is worn
+    EXPECT_FALSE(May(BackpackSlot, Pack(0)));  // a cell holding something else
+    EXPECT_TRUE(May(BackpackSlot, Store(0)));  // swapping with another backpack
     Put(Safe(0), Cell(scrap, 1));
-    EXPECT_FALSE(May(BackpackSlot, Pack(4)));   // the safe box would have no cells
+    EXPECT_FALSE(May(BackpackSlot, Pack(4)));  // the safe box would have no cells
     EXPECT_TRUE(Toasted("安全箱过满，无法操作！"));
     EXPECT_FALSE(May(BackpackSlot, Store(1)));
-    EXPECT_TRUE(May(BackpackSlot, Store(0)));   // the large one keeps a safe box
+    EXPECT_TRUE(May(BackpackSlot, Store(0)));  // the large one keeps a safe box
     EXPECT_EQ(Saves(), 0);
 }
 
@@ -314,8 +323,8 @@ TEST_F(WarehouseMovesTest, ABackpackIsWornOrSwappedWhenTheContentsFitAndBothCont
 
     // Back to the small one with eight entries: refused, yet both containers are re-packed and saved.
     Forget();
-    inventory->BackpackItems = {Cell(small, 1), Cell(scrap, 1), Cell(scrap, 1), Cell(rounds, 1), Cell(key, 1),
-                                Cell(pistol, 1, 1), Cell(helmet, 1, 1), Cell(vest, 1, 1)};
+    inventory->BackpackItems = {Cell(small, 1), Cell(scrap, 1),     Cell(scrap, 1),     Cell(rounds, 1),
+                                Cell(key, 1),   Cell(pistol, 1, 1), Cell(helmet, 1, 1), Cell(vest, 1, 1)};
     outcome = WarehouseMoves::DoubleClick(*inventory, Pack(0));
     EXPECT_FALSE(outcome.changed);
     EXPECT_TRUE(outcome.repacked);

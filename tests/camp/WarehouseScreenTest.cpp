@@ -150,9 +150,9 @@ TEST_F(WarehouseScreenTest, ExpansionPricesStepByHalfAMillionAndNeverFallBelowTh
     struct Case {
         int cells;
         int64_t price;
-    } cases[] = {{0, 500000},    {5, 500000},     {6, 500000},    {11, 500000},  {12, 500000},
-                 {13, 500000},   {17, 500000},    {18, 1000000},  {24, 1500000}, {114, 9000000},
-                 {120, 9500000}, {INT_MAX, 357913940LL * 500000}};
+    } cases[] = {{0, 500000},   {5, 500000},    {6, 500000},    {11, 500000},
+                 {12, 500000},  {13, 500000},   {17, 500000},   {18, 1000000},
+                 {24, 1500000}, {114, 9000000}, {120, 9500000}, {INT_MAX, 357913940LL * 500000}};
     for (const Case& c : cases) EXPECT_EQ(CwarehouseUI::DilatationPrice(c.cells), c.price) << c.cells;
 }
 
@@ -222,7 +222,8 @@ TEST_F(WarehouseScreenTest, SellingCommonItemsPaysTheirWholeValueInOneCoinChange
     screen->一键出售UIButton->Press();
     EXPECT_EQ(inventory->Cost, 1000000 + price);
     EXPECT_EQ(coinEvents, 1);
-    EXPECT_EQ(Titles(inventory->BackpackItems), (std::vector<std::string>{"", "", "9mm手枪弹", "", "", "", "", "", ""}));
+    EXPECT_EQ(Titles(inventory->BackpackItems),
+              (std::vector<std::string>{"", "", "9mm手枪弹", "", "", "", "", "", ""}));
     EXPECT_TRUE(Toasted("出售可卖物品获得：" + std::to_string(price) + "<sprite=0>"));
     EXPECT_TRUE(Played("出售"));
     EXPECT_FALSE(screen->一键出售UI->activeSelf());

@@ -142,8 +142,8 @@ void CwarehouseInventory_Item::OnEndDrag(engine::ui::PointerEventData&) {
     if (!screen || screen->SelectItem.get() != this) return;
     CwarehouseInventory_Item* target = screen->TargetItem.get();
     InventoryManager* inventory = InventoryManager::Instance();
-    const bool drop = inventory && target && target != this && IsStillShown() && target->IsStillShown() &&
-                      screen->IsSelectToTarget();
+    const bool drop =
+        inventory && target && target != this && IsStillShown() && target->IsStillShown() && screen->IsSelectToTarget();
     screen->SelectItem = {};
     screen->TargetItem = {};
     if (engine::ui::Image* dragged = screen->TargetImage.get()) dragged->gameObject()->SetActive(false);

@@ -77,7 +77,8 @@ void CwarehouseUI::Open() {
     dilatation_.HideNow();
     camp_sounds::Play("buttonSound");
     panel_.Open(*this, [this] {
-        for (engine::ui::ScrollRect* view : {BackpackScrollRect.get(), SafeBoxScrollRect.get(), CwarehouseScrollRect.get()})
+        for (engine::ui::ScrollRect* view :
+             {BackpackScrollRect.get(), SafeBoxScrollRect.get(), CwarehouseScrollRect.get()})
             if (view) view->SetVerticalNormalizedPosition(1.0f);
         RefreshEquipment(true);
         RefreshBackpackItem();

@@ -208,9 +208,7 @@ MoveOutcome WarehouseMoves::DoubleClick(InventoryManager& inventory, CellPlace a
             MoveInto(*cell, *free);
             return repacked(true);
         }
-        case Slot::Equipment_Costume:
-            Refuse("服饰无法单独卸下！");
-            return {};
+        case Slot::Equipment_Costume: Refuse("服饰无法单独卸下！"); return {};
         case Slot::Backpack: break;
         case Slot::SafeBox:
         case Slot::Cwarehouse: {

@@ -1,9 +1,9 @@
 #pragma once
 // The base camp's scene and its screens, built from content/data/camp (the editor's role).
+#include <memory>
 #include "camp/scene/CampMenu.hpp"
 #include "camp/scene/MainSceneManager.hpp"
 #include "camp/warehouse/CwarehouseUI.hpp"
-#include <memory>
 
 #include "engine/core/Transform.hpp"
 #include "engine/render/RenderTexture.hpp"

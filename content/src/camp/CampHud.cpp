@@ -21,11 +21,12 @@ using engine::ui::TextAnchor;
 GameObject* Coins(Transform* hud, CampMenu& menu) {
     GameObject* box = ui::Rect("CostPanel", hud, {0, 1}, {30, -30}, {400, 96});
     FramePanel(box, Color(0.1f, 0.11f, 0.12f, 0.88f));
-    ui::Skin(ui::Panel(ui::Rect("Coin", box->transform(), {0, 0.5f}, {18, 0}, {64, 64}), Color::white(), false), "coin");
+    ui::Skin(ui::Panel(ui::Rect("Coin", box->transform(), {0, 0.5f}, {18, 0}, {64, 64}), Color::white(), false),
+             "coin");
     auto* coins = box->AddComponent<CostPanel>();
     coins->Message = "营地币";
-    coins->text = ui::RichLabel(ui::Rect("Text", box->transform(), {0, 0.5f}, {100, 0}, {280, 80}), 44,
-                                TextAnchor::MiddleLeft);
+    coins->text =
+        ui::RichLabel(ui::Rect("Text", box->transform(), {0, 0.5f}, {100, 0}, {280, 80}), 44, TextAnchor::MiddleLeft);
     menu._CostPanel = coins;
     return box;
 }
@@ -119,8 +120,8 @@ CampMenu* BuildCampHud(Transform* canvas, const CampLayout& layout) {
         menu->Buttons.push_back({spec.name, CampButton(row->transform(), spec)});
 
     // Empty until the board and the newcomer reward are built into them.
-    menu->Places.push_back({CampMenu::RecordBlackboardPlace,
-                            ui::Rect(CampMenu::RecordBlackboardPlace, hud->transform(), {0, 0.5f}, {30, 40}, {380, 440})});
+    menu->Places.push_back({CampMenu::RecordBlackboardPlace, ui::Rect(CampMenu::RecordBlackboardPlace, hud->transform(),
+                                                                      {0, 0.5f}, {30, 40}, {380, 440})});
     menu->Places.push_back({CampMenu::NewcomerRewardPlace, ui::Stretch(CampMenu::NewcomerRewardPlace, canvas)});
     return menu;
 }

@@ -39,7 +39,8 @@ InventoryManager* BuildInventory() {
     auto* inventory = GameObject::Create("InventoryManager")->AddComponent<InventoryManager>();
     inventory->MainData = engine::AssetDatabase::TryGet<engine::DataLibrary>("MainData");
     inventory->IsGame = false;
-    if (auto* loadout = engine::AssetDatabase::TryGet<InventoryLoadout>("FirstRunLoadout")) loadout->ApplyTo(*inventory);
+    if (auto* loadout = engine::AssetDatabase::TryGet<InventoryLoadout>("FirstRunLoadout"))
+        loadout->ApplyTo(*inventory);
     return inventory;
 }
 
@@ -148,7 +149,8 @@ void BuildCampScene(engine::Scene&) {
 
     for (const CampMenu::Named& button : menu->Buttons)
         if (button.name == CampMenu::WarehouseButton)
-            button.object->GetComponent<engine::ui::Button>()->onClick.Add(warehouse, [warehouse] { warehouse->Open(); });
+            button.object->GetComponent<engine::ui::Button>()->onClick.Add(warehouse,
+                                                                           [warehouse] { warehouse->Open(); });
 }
 
 }  // namespace content

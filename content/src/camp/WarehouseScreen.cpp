@@ -28,9 +28,13 @@ constexpr float kHeader = 64.0f;
 Placement TopLeft(float x, float y, float w, float h) { return {{0, 1}, {0, 1}, {0, 1}, {x, y}, {w, h}}; }
 Placement TopRight(float x, float y, float w, float h) { return {{1, 1}, {1, 1}, {1, 1}, {x, y}, {w, h}}; }
 // Across the whole width less `margin` on each side, `h` high, its top `y` below the top.
-Placement Across(float y, float h, float margin = 30.0f) { return {{0, 1}, {1, 1}, {0.5f, 1}, {0, y}, {-2 * margin, h}}; }
+Placement Across(float y, float h, float margin = 30.0f) {
+    return {{0, 1}, {1, 1}, {0.5f, 1}, {0, y}, {-2 * margin, h}};
+}
 // Within the frame: below its header down to `bottom` from its lower edge.
-Placement Body(float bottom) { return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, (bottom - kHeader) / 2}, {-2 * kGap, -kHeader - bottom}}; }
+Placement Body(float bottom) {
+    return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, (bottom - kHeader) / 2}, {-2 * kGap, -kHeader - bottom}};
+}
 
 GameObject* Frame(const char* name, Transform* parent, const std::string& title, engine::ui::Text*& count) {
     GameObject* frame = ui::Rect(name, parent, {0, 1}, {0, 0}, {100, 100});
@@ -169,11 +173,13 @@ void EquipmentSlots(Transform* frame, CwarehouseUI& screen, const std::shared_pt
         cell->TypeIndex = spec.index;
         cell->DefaultIcon = engine::AssetDatabase::TryGet<engine::ui::Sprite>(spec.placeholder);
         cell->_InventoryCheckDragHandler->IsEquipment = true;
-        ui::Label(ui::Rect("Caption", area->transform(), {0, 1}, {spec.x, spec.y - kSlot}, {kSlot, 34}), spec.caption, 26)
+        ui::Label(ui::Rect("Caption", area->transform(), {0, 1}, {spec.x, spec.y - kSlot}, {kSlot, 34}), spec.caption,
+                  26)
             ->color = kMuted;
         auto& group = spec.slot == Slot::Equipment_Helmet || spec.slot == Slot::Equipment_Armour ? screen.ArmorItems
-                      : spec.slot == Slot::Equipment_Weapon || spec.slot == Slot::Equipment_Medicine ? screen.WeaponItems
-                                                                                                       : screen.CostumeItems;
+                      : spec.slot == Slot::Equipment_Weapon || spec.slot == Slot::Equipment_Medicine
+                          ? screen.WeaponItems
+                          : screen.CostumeItems;
         group.push_back(cell);
     }
 
@@ -211,8 +217,8 @@ void DilatationPanel(Transform* root, CwarehouseUI& screen) {
     ui::Label(ui::Rect("Title", panel->transform(), {0.5f, 1}, {0, -28}, {600, 60}), "仓库扩容", 44)->fontStyle =
         engine::ui::FontStyle::Bold;
     screen.DilatationQuantityText =
-        ui::RichLabel(ui::Rect("Quantity", panel->transform(), {0.5f, 1}, {0, -110}, {600, 90}), 72, TextAnchor::MiddleCenter,
-                      kHighlight);
+        ui::RichLabel(ui::Rect("Quantity", panel->transform(), {0.5f, 1}, {0, -110}, {600, 90}), 72,
+                      TextAnchor::MiddleCenter, kHighlight);
     screen.DilatationDesText =
         ui::RichLabel(ui::Rect("Description", panel->transform(), {0.5f, 1}, {0, -210}, {600, 56}), 36,
                       TextAnchor::MiddleCenter, kMuted);
@@ -231,8 +237,8 @@ void SaleConfirmation(Transform* root, CwarehouseUI& screen) {
     GameObject* dialog = Dialog("一键出售UI", root, {700, 380}, panel);
     screen.一键出售UI = dialog;
     ui::Label(ui::Rect("Question", panel->transform(), {0.5f, 1}, {0, -50}, {620, 70}), "一键出售所有可卖物品？", 40);
-    ui::Label(ui::Rect("Note", panel->transform(), {0.5f, 1}, {0, -130}, {620, 50}), "装备、弹药与钥匙不会出售", 30)->color =
-        kMuted;
+    ui::Label(ui::Rect("Note", panel->transform(), {0.5f, 1}, {0, -130}, {620, 50}), "装备、弹药与钥匙不会出售", 30)
+        ->color = kMuted;
     screen.一键出售UIButton =
         SmallButton("一键出售UIButton", panel->transform(), {0.5f, 0}, {-150, 40}, {260, 100}, "出售", kAccent, 38);
     engine::ui::Button* cancel =

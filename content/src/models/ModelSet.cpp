@@ -49,9 +49,9 @@ GameObject* Shape(const ModelSet::Part& part, Transform* parent) {
 engine::TwoBoneIKConstraint* Arm(const char* name, Transform* body, float side, engine::Color skin) {
     GameObject* shoulder = Empty(std::string(name) + "Shoulder", body, {0.42f * side, 1.45f, 0.0f});
     GameObject* elbow = Empty(std::string(name) + "Elbow", shoulder->transform(), {0.05f * side, -0.35f, 0.05f});
-    GameObject* hand = Shape({engine::PrimitiveType::Sphere, {0.0f, -0.32f, 0.05f}, {0.0f, 0.0f, 0.0f},
-                              Vector3(0.22f), skin},
-                             elbow->transform());
+    GameObject* hand =
+        Shape({engine::PrimitiveType::Sphere, {0.0f, -0.32f, 0.05f}, {0.0f, 0.0f, 0.0f}, Vector3(0.22f), skin},
+              elbow->transform());
     hand->SetName(std::string(name) + "Hand");
     GameObject* grip = Empty(std::string(name) + "Grip", body, {0.25f * side, 1.05f, 0.45f});
     auto* ik = body->gameObject()->AddComponent<engine::TwoBoneIKConstraint>();
@@ -111,7 +111,8 @@ void RegisterModelTemplates() {
     for (const ModelSet* set : engine::AssetDatabase::GetAll<ModelSet>())
         for (const ModelSet::Model& model : set->models) {
             if (!seen.insert(model.name).second) {
-                engine::Log::Warning(set->file() + ": the model \"" + model.name + "\" is defined twice; the first is kept.");
+                engine::Log::Warning(set->file() + ": the model \"" + model.name +
+                                     "\" is defined twice; the first is kept.");
                 continue;
             }
             // A copy: the template outlives a reload of the assets.

@@ -31,8 +31,8 @@ Worn ReadWorn() {
     worn.guns[1] = WornAt<InventoryItem_Weapon>(inventory->WeaponItems, 1);
     if (!worn.costume) {
         const Inventory_Item* cell = costume.size() > 1 ? costume[1].get() : nullptr;
-        worn.costumeProblem = !cell || cell->IsEmpty() ? "no costume is worn"
-                                                       : "\"" + cell->ItemData->title() + "\" is not a costume";
+        worn.costumeProblem =
+            !cell || cell->IsEmpty() ? "no costume is worn" : "\"" + cell->ItemData->title() + "\" is not a costume";
     } else if (worn.costume->CostumePrefab.empty()) {
         worn.costumeProblem = "the costume \"" + worn.costume->title() + "\" names no body";
     } else if (!engine::Templates::Has(worn.costume->CostumePrefab)) {

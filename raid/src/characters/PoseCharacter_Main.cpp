@@ -41,8 +41,8 @@ void PoseCharacter_Main::CreateCharacter() {
         previous->gameObject()->SetActive(false);
         engine::Destroy(previous->gameObject());
     }
-    TargetCharacterGraphics = dressing::BuildBody(dressing::ReadWorn(), transform(), AnimatorController,
-                                                  "PoseCharacter_Main");
+    TargetCharacterGraphics =
+        dressing::BuildBody(dressing::ReadWorn(), transform(), AnimatorController, "PoseCharacter_Main");
     if (TargetCharacterGraphics) return RefreshCharacter(false);
     // Without a body the figure carries nothing either.
     for (const auto& point : {BackpackRoot, Weapon_1Root, Weapon_2Root, MedicineRoot}) dressing::Empty(point.get());

@@ -37,7 +37,9 @@ int Count(const RgbaImage& img, engine::Rect r, Test test) {
 engine::Rect Around(engine::Vector2 p, float half) { return {p.x - half, p.y - half, 2 * half, 2 * half}; }
 bool Fiery(int r, int g, int b) { return r > 200 && g > 90 && b < 90; }
 bool Bluish(int r, int g, int b) { return b > 150 && b > r + 50 && b > g + 10; }
-bool Purple(int r, int g, int b) { return std::abs(r - 0x7A) < 24 && std::abs(g - 0x5A) < 24 && std::abs(b - 0xA8) < 24; }
+bool Purple(int r, int g, int b) {
+    return std::abs(r - 0x7A) < 24 && std::abs(g - 0x5A) < 24 && std::abs(b - 0xA8) < 24;
+}
 int Brightness(const RgbaImage& img, engine::Rect r) {
     long sum = 0, n = 0;
     Count(img, r, [&](int cr, int cg, int cb) {
@@ -75,12 +77,13 @@ protected:
         inventory->CostumeItems = {Cell("战术护目镜"), Cell("迷彩服"), Cell("登山背包")};
         inventory->WeaponItems = {Cell("突击步枪", 1, 78), Cell("制式手枪", 1, 40), Cell("急救包", 2)};
         inventory->ArmorItems = {Cell("防暴头盔", 1, 55), Cell("警用防弹背心", 1, 90)};
-        inventory->BackpackItems = {Cell("5.56mm步枪弹", 120), Cell("9mm手枪弹", 45), Cell("绷带", 3), Cell("铜线", 2),
-                                    Cell("显卡"), Cell("罐头食品", 3)};
+        inventory->BackpackItems = {Cell("5.56mm步枪弹", 120), Cell("9mm手枪弹", 45), Cell("绷带", 3),
+                                    Cell("铜线", 2),           Cell("显卡"),          Cell("罐头食品", 3)};
         while (inventory->BackpackItems.size() < 13) inventory->BackpackItems.push_back(NewCell());
         inventory->SafeBoxItems = {Cell("金条"), NewCell()};
-        inventory->CwarehouseItems = {Cell("霰弹枪", 1, 100), Cell("12号霰弹", 30), Cell("古董怀表"), Cell("机械零件", 4),
-                                      Cell("废旧电池", 6),    Cell("破旧棒球帽"),    Cell("战术背包"),  Cell("简易头盔", 1, 30)};
+        inventory->CwarehouseItems = {Cell("霰弹枪", 1, 100), Cell("12号霰弹", 30),   Cell("古董怀表"),
+                                      Cell("机械零件", 4),    Cell("废旧电池", 6),    Cell("破旧棒球帽"),
+                                      Cell("战术背包"),       Cell("简易头盔", 1, 30)};
         while (inventory->CwarehouseItems.size() < 18) inventory->CwarehouseItems.push_back(NewCell());
         inventory->OnRefreshEvent.Invoke(true);
         inventory->OnCostEvent.Invoke();
@@ -88,7 +91,8 @@ protected:
     RgbaImage Draw(const std::string& shot, int frames = 3) {
         engine::Loop::RunFrames(frames);
         RgbaImage img = Graphics::ReadPixels();
-        if (const char* dir = std::getenv("HOLDOUT_SHOT_DIR")) engine::gl::WritePng(std::string(dir) + "/" + shot + ".png", img);
+        if (const char* dir = std::getenv("HOLDOUT_SHOT_DIR"))
+            engine::gl::WritePng(std::string(dir) + "/" + shot + ".png", img);
         return img;
     }
     static void Sky(bool day) {
@@ -118,7 +122,8 @@ TEST_F(CampRenderTest, TheCampShowsTheFireTheFigureAndItsButtonsByDayAndByNight)
         ASSERT_EQ(day.height, size.height);
         const engine::Vector2 fire = OnScreen(MainSceneManager::Instance()->BonfireLight->transform()->position());
         EXPECT_GT(Count(day, Around(fire, 30), Fiery), 80);
-        const engine::Vector2 figure = OnScreen(PoseCharacter_Main::Instance()->transform()->position() + engine::Vector3(0, 1, 0));
+        const engine::Vector2 figure =
+            OnScreen(PoseCharacter_Main::Instance()->transform()->position() + engine::Vector3(0, 1, 0));
         EXPECT_GT(Count(day, Around(figure, 30), Bluish), 40) << "the figure stands where the layout puts it";
         engine::ui::Button* warehouse = CampMenu::Instance()->Button(CampMenu::WarehouseButton);
         EXPECT_GT(Count(day, RectOnScreen(warehouse), Purple), 200) << "the warehouse button's icon";
@@ -152,7 +157,8 @@ TEST_F(CampRenderTest, TheWarehouseShowsItsCellsAndThePreviewModel) {
         }
         // A stack's quantity and a gun's bar are drawn in their cells.
         CwarehouseInventory_Item* gun = screen->CwarehouseItems[0].get();
-        EXPECT_GT(Count(img, RectOnScreen(gun->HealthSlider.get()), [](int r, int g, int b) { return g > r + 40; }), 20);
+        EXPECT_GT(Count(img, RectOnScreen(gun->HealthSlider.get()), [](int r, int g, int b) { return g > r + 40; }),
+                  20);
         EXPECT_EQ(OrientationLayout::IsWide(), size.width > size.height);
     }
 }

@@ -5,8 +5,8 @@
 
 #include "engine/audio/AudioMixer.hpp"
 #include "engine/core/Component.hpp"
-#include "engine/ui/Slider.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/Slider.hpp"
 
 class SetVolumeControl : public engine::Component {
 public:

@@ -6,10 +6,10 @@
 // that got there first is never undone by a stale cell.
 #include "camp/warehouse/WarehouseMoves.hpp"
 #include "engine/core/Component.hpp"
-#include "engine/ui/Slider.hpp"
 #include "engine/ui/EventHandlers.hpp"
-#include "engine/ui/PointerEventData.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/PointerEventData.hpp"
+#include "engine/ui/Slider.hpp"
 #include "engine/ui/Sprite.hpp"
 #include "engine/ui/Text.hpp"
 #include "raid/inventory/ItemTypes.hpp"

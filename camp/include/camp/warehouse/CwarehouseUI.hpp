@@ -13,8 +13,8 @@
 #include "camp/warehouse/CwarehouseInventory_Item.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Templates.hpp"
-#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Text.hpp"
@@ -23,7 +23,7 @@
 
 class CwarehouseUI : public engine::Component {
 public:
-    static constexpr int DilatationStep = 6;      // cells per expansion
+    static constexpr int DilatationStep = 6;  // cells per expansion
     static constexpr int MaxCwarehouseCells = 120;
     static constexpr int64_t DilatationStepPrice = 500000;
 
@@ -44,7 +44,7 @@ public:
     void 打开一键出售UI(int mode);  // shows the sale confirmation for the backpack (1) or the warehouse (2)
     void 一键出售();                // sells every common item of the chosen container
     void SetPoseRotation(engine::Vector2 delta);  // turns the preview model by half the drag's x, in degrees
-    void ResetPoseRotation();                    // turns it back over 0.5 s
+    void ResetPoseRotation();                     // turns it back over 0.5 s
 
     // --- the inventory's listeners
     void RefreshBackpackItem();  // rebuilds the three lists
