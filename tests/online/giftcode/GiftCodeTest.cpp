@@ -125,6 +125,10 @@ TEST_F(GiftCodeTest, ACertificateTheClientDoesNotTrustIsRefused) {
     EXPECT_EQ(g_service->requests(), before);
     EXPECT_TRUE(paid.empty());
     EXPECT_EQ(reached, 0);
+    // The host is an account value: the failures are logged without it.
+    EXPECT_TRUE(Log::Contains("[Http] POST the gift-code service: error", engine::LogLevel::Warning));
+    EXPECT_FALSE(Log::Contains("127.0.0.1"));
+    EXPECT_FALSE(Log::Contains("localhost"));
     stranger.Stop();
 }
 
