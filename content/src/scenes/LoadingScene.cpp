@@ -1,5 +1,6 @@
 #include "engine/assets/AssetDatabase.hpp"
 #include "engine/assets/DataLibrary.hpp"
+#include "engine/ui/Button.hpp"
 #include "framework/init/Initializer.hpp"
 #include "framework/init/ProjectInitSettings.hpp"
 #include "framework/loading/LoadingGraphics.hpp"

@@ -2,8 +2,8 @@
 // The camp's gift-code panel: a text box and a redeem button. Redeeming hands the typed code to the
 // account holder; the button stays off while that request runs, so one press is one request.
 #include "engine/core/Component.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
-#include "engine/ui/Controls.hpp"
 #include "engine/ui/InputField.hpp"
 #include "framework/tween/TweenCase.hpp"
 

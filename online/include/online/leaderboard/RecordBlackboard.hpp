@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.hpp"
-#include "engine/ui/Controls.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "online/leaderboard/Leaderboard.hpp"
 

@@ -6,8 +6,8 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Event.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
-#include "engine/ui/Controls.hpp"
 
 class FCM final : public engine::Component {
 public:

@@ -1,9 +1,10 @@
-#include "engine/anim/Rig.hpp"
+#include "engine/anim/TwoBoneIKConstraint.hpp"
 
 #include <algorithm>
 #include <cmath>
 
 #include "AnimSystem.hpp"
+#include "engine/anim/Rig.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Transform.hpp"
 

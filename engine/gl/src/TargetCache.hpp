@@ -1,34 +1,14 @@
 #pragma once
-// GPU copies of what the data side owns: meshes (uploaded again when their version moves) and render
-// targets (the window's scene picture and one per RenderTexture). Entries whose owner is gone are
-// dropped at the start of each frame.
+// GPU render targets: the window's scene picture and one per RenderTexture. Entries whose texture is
+// gone are dropped at the start of each frame.
+#include <epoxy/gl.h>
+
 #include <memory>
 #include <unordered_map>
 
-#include "GlUtil.hpp"
-#include "engine/render/Mesh.hpp"
 #include "engine/render/RenderTexture.hpp"
 
 namespace engine::gl::detail {
-
-struct GpuMesh {
-    GLuint vao = 0, vbo = 0, ebo = 0;
-    GLsizei count = 0;
-    uint64_t version = 0;
-    std::weak_ptr<const Mesh> owner;
-};
-
-class MeshCache {
-public:
-    ~MeshCache() { Clear(); }
-    const GpuMesh* Get(const std::shared_ptr<const Mesh>& mesh);
-    void Sweep();
-    void Clear();
-
-private:
-    static void Upload(GpuMesh& g, const Mesh& m);
-    std::unordered_map<const Mesh*, GpuMesh> meshes_;
-};
 
 struct GpuTarget {
     GLuint fbo = 0, color = 0, depth = 0;

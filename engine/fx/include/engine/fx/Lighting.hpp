@@ -1,12 +1,8 @@
 #pragma once
-// Sky and environment lighting. A SkyController holds one sky set-up (day, night, ...): the gradient the
-// renderer paints behind the scene, the sun light it drives and how strongly the sky lights the scene.
-// Updating a controller's sky properties puts its sky up at once (as does enabling it); the ambient
-// colour that lights every object follows only when the environment lighting is refreshed, as a probe
-// of the sky would.
-#include "engine/core/Component.hpp"
+// Environment lighting: the sky the renderer paints now and the flat ambient colour every object receives.
+// The ambient colour follows the sky only when the environment lighting is refreshed, as a probe of the
+// sky would.
 #include "engine/core/Math.hpp"
-#include "engine/fx/Light.hpp"
 
 namespace engine {
 
@@ -19,17 +15,6 @@ struct SkyLook {
     Vector3 sunEulerAngles{50.0f, -30.0f, 0.0f};
     float ambientIntensity = 1.0f;  // scales the sky's contribution to the ambient colour
     friend bool operator==(const SkyLook&, const SkyLook&) = default;
-};
-
-class SkyController : public Component {
-public:
-    void OnEnable() override;
-
-    SkyLook look;
-    Ref<Light> sun;  // optional: takes the look's colour, intensity and direction
-
-    // Makes this the sky the renderer shows and sets the sun from it.
-    void UpdateSkyProperties();
 };
 
 class Lighting {
