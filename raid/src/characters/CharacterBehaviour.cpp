@@ -347,6 +347,10 @@ void CharacterBehaviour::SetGun(WeaponData* data, const WeaponUpgrade* upgrade, 
     }
     weapon = data;
     weaponUpgrade = upgrade;
+    // The reach first: a gun that reads the detector's radius in its Init (the lava gun) gets its own.
+    const float range = upgrade ? upgrade->rangeRadius : 0.0f;
+    if (::EnemyDetector* detector = enemyDetector.get()) detector->SetRadius(range);
+    if (AimRingBehavior* ring = AimRing()) ring->SetRadius(range);
 
     if (BaseGunBehavior* gun = Gun()) {
         gun->Init(this, data, upgrade);
@@ -359,9 +363,6 @@ void CharacterBehaviour::SetGun(WeaponData* data, const WeaponUpgrade* upgrade, 
         if (playBounceAnimation) gun->PlayBounceAnimation();
         if (playParticle) gun->PlayUpgradeParticle();
     }
-    const float range = upgrade ? upgrade->rangeRadius : 0.0f;
-    if (::EnemyDetector* detector = enemyDetector.get()) detector->SetRadius(range);
-    if (AimRingBehavior* ring = AimRing()) ring->SetRadius(range);
 }
 
 void CharacterBehaviour::SetGun(WeaponData* data) { SetGun(data, data ? data->GetUpgrade(0) : nullptr, false, false, false); }
