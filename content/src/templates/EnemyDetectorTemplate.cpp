@@ -5,6 +5,7 @@
 #include "engine/core/Templates.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/RangeSensor.hpp"
+#include "engine/physics/SphereCollider.hpp"
 #include "raid/characters/EnemyDetector.hpp"
 #include "templates/Templates.hpp"
 

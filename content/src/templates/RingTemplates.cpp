@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Templates.hpp"
 #include "engine/render/Material.hpp"
+#include "engine/render/MeshFilter.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "raid/characters/AimRingBehavior.hpp"
 #include "raid/characters/AimRingData.hpp"

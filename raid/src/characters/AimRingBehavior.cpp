@@ -8,6 +8,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/render/MeshFilter.hpp"
 
 void AimRingBehavior::Init(engine::Transform* follow) {
     meshFilter = GetComponent<engine::MeshFilter>();

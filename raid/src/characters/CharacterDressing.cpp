@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/GameObject.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/core/Templates.hpp"
 #include "raid/inventory/InventoryManager.hpp"
 
@@ -31,8 +31,8 @@ Worn ReadWorn() {
     worn.guns[1] = WornAt<InventoryItem_Weapon>(inventory->WeaponItems, 1);
     if (!worn.costume) {
         const Inventory_Item* cell = costume.size() > 1 ? costume[1].get() : nullptr;
-        worn.costumeProblem = !cell || cell->IsEmpty() ? "no costume is worn"
-                                                       : "\"" + cell->ItemData->title() + "\" is not a costume";
+        worn.costumeProblem =
+            !cell || cell->IsEmpty() ? "no costume is worn" : "\"" + cell->ItemData->title() + "\" is not a costume";
     } else if (worn.costume->CostumePrefab.empty()) {
         worn.costumeProblem = "the costume \"" + worn.costume->title() + "\" names no body";
     } else if (!engine::Templates::Has(worn.costume->CostumePrefab)) {
@@ -42,10 +42,32 @@ Worn ReadWorn() {
     return worn;
 }
 
+BaseCharacterGraphics* BuildBody(const Worn& worn, engine::Transform* parent,
+                                 const engine::AnimatorController* controller, const char* who) {
+    std::string problem = worn.costumeProblem;
+    BaseCharacterGraphics* graphics = nullptr;
+    if (problem.empty()) {
+        engine::GameObject* body = engine::Instantiate(*engine::Templates::Find(worn.costume->CostumePrefab), parent);
+        graphics = body ? body->GetComponent<BaseCharacterGraphics>() : nullptr;
+        if (body && !graphics) {
+            problem = "the body \"" + worn.costume->CostumePrefab + "\" carries no character graphics";
+            engine::Destroy(body);
+        }
+    }
+    if (!graphics) {
+        engine::Log::Warning(std::string("[") + who + "] No body: " + problem + ".");
+        return nullptr;
+    }
+    for (engine::TwoBoneIKConstraint* hand : {graphics->leftHandRig.get(), graphics->rightHandRig.get()})
+        if (hand) hand->weight = 0.0f;
+    if (engine::Animator* animator = graphics->characterAnimator.get()) animator->SetController(controller);
+    return graphics;
+}
+
 void Empty(engine::Transform* point) {
     if (!point) return;
     std::vector<engine::GameObject*> children;
-    for (int i = point->childCount() - 1; i >= 0; --i) children.push_back(point->GetChild(i)->gameObject());
+    for (int i = 0; i < point->childCount(); ++i) children.push_back(point->GetChild(i)->gameObject());
     for (engine::GameObject* child : children) {
         child->SetActive(false);
         engine::Destroy(child);

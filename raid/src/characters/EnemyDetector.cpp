@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/physics/SphereCollider.hpp"
 #include "raid/characters/IEnemyDetector.hpp"
 #include "raid/enemy/BaseEnemyBehavior.hpp"
 

@@ -1,6 +1,6 @@
 #include "raid/weapons/GunHud.hpp"
 
-#include "engine/ui/Controls.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "raid/control/AttackButtonBehavior.hpp"
 #include "ServiceState.hpp"

@@ -5,7 +5,7 @@
 #include "engine/core/Time.hpp"
 #include "engine/fx/ParticleSystem.hpp"
 #include "engine/physics/Physics.hpp"
-#include "engine/ui/Controls.hpp"
+#include "engine/ui/Button.hpp"
 #include "framework/audio/AudioController.hpp"
 #include "framework/messages/MessageUI.hpp"
 #include "framework/tween/TransformTweenCases.hpp"

@@ -6,6 +6,7 @@
 #include "EngineTest.hpp"
 #include "engine/assets/AssetDatabase.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/render/MeshFilter.hpp"
 #include "raid/characters/AimRingBehavior.hpp"
 #include "raid/characters/AimRingData.hpp"
 

@@ -6,6 +6,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/RangeSensor.hpp"
+#include "engine/physics/SphereCollider.hpp"
 #include "raid/characters/EnemyDetector.hpp"
 #include "raid/characters/IEnemyDetector.hpp"
 #include "raid/enemy/BaseEnemyBehavior.hpp"

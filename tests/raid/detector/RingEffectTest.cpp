@@ -3,6 +3,8 @@
 
 #include "EngineTest.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/render/MaterialPropertyBlock.hpp"
+#include "engine/render/MeshFilter.hpp"
 #include "framework/tween/Tween.hpp"
 #include "raid/characters/RingEffectCase.hpp"
 #include "raid/characters/RingEffectController.hpp"

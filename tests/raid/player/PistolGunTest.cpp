@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayerArena.hpp"
-#include "engine/ui/Controls.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/UI.hpp"
 #include "raid/weapons/GunHud.hpp"

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/render/Mesh.hpp"
+#include "engine/render/MeshFilter.hpp"
 #include "engine/render/MeshRenderer.hpp"
 
 class AimRingBehavior final : public engine::Component {

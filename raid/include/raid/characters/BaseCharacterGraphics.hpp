@@ -7,6 +7,7 @@
 #include "engine/anim/AnimationClip.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/anim/Rig.hpp"
+#include "engine/anim/TwoBoneIKConstraint.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/core/Transform.hpp"

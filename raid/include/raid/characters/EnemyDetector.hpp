@@ -10,6 +10,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/RangeSensor.hpp"
+#include "engine/physics/SphereCollider.hpp"
 
 class BaseEnemyBehavior;
 class IEnemyDetector;

@@ -11,6 +11,7 @@
 
 #include "engine/assets/Asset.hpp"
 #include "engine/assets/AssetDatabase.hpp"
+#include "engine/assets/AssetRef.hpp"
 #include "engine/core/AnimationCurve.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Math.hpp"
