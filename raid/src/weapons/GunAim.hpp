@@ -4,13 +4,6 @@
 
 namespace GunAim {
 
-// The cooldown shown on the attack button: 1 right after a shot down to 0 when the gun is ready again;
-// 0 before the first shot.
-inline float CooldownFill(float now, float lastShootTime, float nextShootTime) {
-    if (nextShootTime <= lastShootTime) return 0.0f;
-    return engine::math::Clamp01(1.0f - (now - lastShootTime) / (nextShootTime - lastShootTime));
-}
-
 // Whether `shootDirection` lies within `maxAngle` degrees (exclusive) of the gun's facing flattened to
 // the ground; a zero-length direction always passes.
 inline bool Faces(engine::Vector3 shootDirection, engine::Vector3 gunForward, float maxAngle) {

@@ -1,7 +1,6 @@
 #include "raid/weapons/LavaGunBehavior.hpp"
 
 #include "engine/fx/ParticleSystem.hpp"
-#include "engine/physics/Physics.hpp"
 #include "framework/audio/AudioController.hpp"
 #include "raid/characters/BaseCharacterGraphics.hpp"
 #include "raid/characters/CharacterBehaviour.hpp"
@@ -9,7 +8,6 @@
 #include "raid/control/AttackButtonBehavior.hpp"
 #include "raid/enemy/BaseEnemyBehavior.hpp"
 #include "raid/weapons/LavaBulletBehavior.hpp"
-#include "weapons/GunAim.hpp"
 
 engine::Transform* LavaGunBehavior::Holder(BaseCharacterGraphics* graphics) const {
     return graphics->RocketHolderTransform();
@@ -25,25 +23,18 @@ void LavaGunBehavior::GunUpdate() {
     ShowCooldown();
     CharacterBehaviour* character = Character();
     BaseEnemyBehavior* target = character ? character->ClosestEnemyBehaviour() : nullptr;
-    if (!character || !Ready() || !character->IsAttackingAllowed() || !target) return;
+    if (!character || !cadence.Ready() || !character->IsAttackingAllowed() || !target) return;
     AttackButtonBehavior::SetReloadFill(0.0f);
-
-    const engine::Vector3 muzzle = shootPoint ? shootPoint->position() : transform()->position();
-    shootDirection = GunAim::DirectionAtMuzzleHeight(muzzle, target->Position());
-    const engine::Vector3 unit = engine::math::Normalized(shootDirection);
-    const auto hit = engine::Physics::Raycast(muzzle - unit * 1.5f, shootDirection, kLineOfFire, targetLayers,
-                                              engine::QueryTriggerInteraction::Ignore);
-    if (!hit || !OnEnemyLayer(hit->collider)) {
-        character->SetTargetUnreachable();
-        return;
-    }
-    if (!GunAim::Faces(shootDirection, transform()->forward(), kAimAngle)) return;
+    const Sight sight = SeesTarget(*target, {RayStart::BehindMuzzle});
+    if (sight == Sight::Blocked) character->SetTargetUnreachable();
+    if (sight != Sight::Clear) return;
 
     character->SetTargetActive();
     engine::Transform* recoiling = graphicsTransform ? graphicsTransform.get() : transform();
-    PlayRecoil(recoiling, -0.15f, 0.1f * attackDelay, 0.15f * attackDelay);
+    PlayRecoil(recoiling, -0.15f, 0.1f * cadence.attackDelay, 0.15f * cadence.attackDelay);
     if (engine::ParticleSystem* flash = shootParticleSystem.get()) flash->Play();
-    MarkShot();
+    cadence.MarkShot();
+    const engine::Vector3 muzzle = shootPoint ? shootPoint->position() : transform()->position();
     engine::Transform* muzzleTransform = shootPoint ? shootPoint.get() : transform();
     const int bullets = weapon && weapon->GetCurrentUpgrade() ? weapon->GetCurrentUpgrade()->bulletsPerShot.Random() : 1;
     for (int i = 0; bulletPool && i < bullets; ++i) {

@@ -15,10 +15,10 @@ engine::Transform* MiniGunBehavior::Holder(BaseCharacterGraphics* graphics) cons
 void MiniGunBehavior::GunUpdate() {
     if (engine::Transform* barrel = barrelTransform.get())
         barrel->Rotate(engine::Vector3(0.0f, 0.0f, 1.0f), fireRotationSpeed, engine::Space::Self);
-    if (attackDelay > 0.2f) ShowCooldown();
+    if (cadence.attackDelay > 0.2f) ShowCooldown();
 
     CharacterBehaviour* character = Character();
-    if (!character || !Ready() || !character->IsAttackingAllowed()) return;
+    if (!character || !cadence.Ready() || !character->IsAttackingAllowed()) return;
     AttackButtonBehavior::SetReloadFill(0.0f);
 
     const engine::Vector3 muzzle = shootPoint ? shootPoint->position() : transform()->position();
@@ -35,9 +35,9 @@ void MiniGunBehavior::GunUpdate() {
     if (!GunAim::Faces(shootDirection, transform()->forward(), kAimAngle)) return;
 
     character->SetTargetActive();
-    PlayRecoil(transform(), kRecoilOffset, attackDelay * 0.3f, attackDelay * 0.6f);
+    PlayRecoil(transform(), kRecoilOffset, cadence.attackDelay * 0.3f, cadence.attackDelay * 0.6f);
     if (engine::ParticleSystem* flash = shootParticleSystem.get()) flash->Play();
-    MarkShot();
+    cadence.MarkShot();
     if (bulletPool)
         FireStreams(*bulletPool, character->ClosestEnemyBehaviour(),
                     weapon && weapon->GetCurrentUpgrade() ? weapon->GetCurrentUpgrade()->bulletsPerShot.Random() : 1,

@@ -33,7 +33,7 @@ void PistolGunBehavior::Init(CharacterBehaviour* character, WeaponData* weaponDa
     waitingForAmmunition = false;
     BaseGunBehavior::Init(character, weaponData, upgrade);
     currentUpgrade = upgrade;
-    nextShootTime = lastShootTime = 0.0f;
+    cadence.Reset();
 
     bulletPool = MakeBulletPool(upgrade ? upgrade->bulletPrefab : std::string(), "PistolGun_");
     RecalculateDamage();
@@ -57,7 +57,7 @@ void PistolGunBehavior::BindHud() {
 void PistolGunBehavior::RecalculateDamage() {
     if (!currentUpgrade) return;
     damage = currentUpgrade->damage;
-    attackDelay = 1.0f / currentUpgrade->fireRate;
+    cadence.attackDelay = 1.0f / currentUpgrade->fireRate;
     spread = currentUpgrade->spread;
     bulletSpeed = currentUpgrade->bulletSpeed;
 }
@@ -80,10 +80,9 @@ void PistolGunBehavior::Reload() {
 void PistolGunBehavior::GunUpdate() {
     CharacterBehaviour* character = Character();
     if (!character) return;
-    const float now = engine::Time::timeSinceLevelLoad();
-    if (attackDelay > 0.2f) AttackButtonBehavior::SetReloadFill(GunAim::CooldownFill(now, lastShootTime, nextShootTime));
+    if (cadence.attackDelay > 0.2f) AttackButtonBehavior::SetReloadFill(cadence.CooldownFill());
 
-    if (now <= nextShootTime || !character->IsAttackingAllowed()) return;
+    if (!cadence.Ready() || !character->IsAttackingAllowed()) return;
     AttackButtonBehavior::SetReloadFill(0.0f);
 
     int* magazine = character->Magazine(character->GunIndex);
@@ -105,10 +104,9 @@ void PistolGunBehavior::GunUpdate() {
         return;
     if (!GunAim::Faces(shootDirection, transform()->forward(), kAimAngle)) return;
 
-    PlayRecoil(transform(), kRecoilOffset, attackDelay * 0.3f, attackDelay * 0.6f);
+    PlayRecoil(transform(), kRecoilOffset, cadence.attackDelay * 0.3f, cadence.attackDelay * 0.6f);
     if (engine::ParticleSystem* flash = shootParticleSystem.get()) flash->Play();
-    nextShootTime = now + attackDelay;
-    lastShootTime = now;
+    cadence.MarkShot();
 
     if (bulletPool)
         FireStreams(*bulletPool, target, currentUpgrade ? currentUpgrade->bulletsPerShot.Random() : 1, bulletStreamAngles,

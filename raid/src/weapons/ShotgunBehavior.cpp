@@ -2,14 +2,12 @@
 
 #include "engine/core/Random.hpp"
 #include "engine/fx/ParticleSystem.hpp"
-#include "engine/physics/Physics.hpp"
 #include "framework/audio/AudioController.hpp"
 #include "raid/characters/BaseCharacterGraphics.hpp"
 #include "raid/characters/CharacterBehaviour.hpp"
 #include "raid/control/AttackButtonBehavior.hpp"
 #include "raid/enemy/BaseEnemyBehavior.hpp"
 #include "raid/weapons/PlayerBulletBehavior.hpp"
-#include "weapons/GunAim.hpp"
 
 engine::Transform* ShotgunBehavior::Holder(BaseCharacterGraphics* graphics) const {
     return graphics->ShootGunHolderTransform();
@@ -19,23 +17,17 @@ void ShotgunBehavior::GunUpdate() {
     ShowCooldown();
     CharacterBehaviour* character = Character();
     BaseEnemyBehavior* target = character ? character->ClosestEnemyBehaviour() : nullptr;
-    if (!character || !Ready() || !character->IsAttackingAllowed() || !target) return;
+    if (!character || !cadence.Ready() || !character->IsAttackingAllowed() || !target) return;
     AttackButtonBehavior::SetReloadFill(0.0f);
-
-    const engine::Vector3 muzzle = shootPoint ? shootPoint->position() : transform()->position();
-    shootDirection = GunAim::DirectionAtMuzzleHeight(muzzle, target->Position());
-    const auto hit = engine::Physics::Raycast(transform()->position(), shootDirection, kLineOfFire, targetLayers,
-                                              engine::QueryTriggerInteraction::Ignore);
-    if (!hit || !OnEnemyLayer(hit->collider)) {
-        character->SetTargetUnreachable();
-        return;
-    }
-    if (!GunAim::Faces(shootDirection, transform()->forward(), kAimAngle)) return;
+    const Sight sight = SeesTarget(*target, {RayStart::Gun});
+    if (sight == Sight::Blocked) character->SetTargetUnreachable();
+    if (sight != Sight::Clear) return;
 
     character->SetTargetActive();
     PlayRecoil(transform(), -0.15f, 0.1f, 0.15f);
     if (engine::ParticleSystem* flash = shootParticleSystem.get()) flash->Play();
-    MarkShot();
+    cadence.MarkShot();
+    const engine::Vector3 muzzle = shootPoint ? shootPoint->position() : transform()->position();
     const int pellets = weapon && weapon->GetCurrentUpgrade() ? weapon->GetCurrentUpgrade()->bulletsPerShot.Random() : 1;
     for (int i = 0; bulletPool && i < pellets; ++i) {
         PlayerBulletBehavior* bullet = bulletPool->GetPooledComponent<PlayerBulletBehavior>();

@@ -2,6 +2,8 @@
 
 #include "engine/core/Time.hpp"
 #include "engine/physics/Collider.hpp"
+#include "engine/physics/Physics.hpp"
+#include "raid/enemy/BaseEnemyBehavior.hpp"
 #include "raid/characters/BaseCharacterGraphics.hpp"
 #include "raid/camerarig/CameraController.hpp"
 #include "raid/control/AttackButtonBehavior.hpp"
@@ -12,7 +14,7 @@ void TemplateGunBehavior::OnDestroy() { bulletPool.reset(); }
 
 void TemplateGunBehavior::Init(CharacterBehaviour* character, WeaponData* weaponData) {
     BaseGunBehavior::Init(character, weaponData);
-    nextShootTime = lastShootTime = 0.0f;
+    cadence.Reset();
     const WeaponUpgrade* upgrade = weaponData ? weaponData->GetCurrentUpgrade() : nullptr;
     bulletPool = MakeBulletPool(upgrade ? upgrade->bulletPrefab : std::string(), PoolPrefix());
     RecalculateDamage();
@@ -39,21 +41,28 @@ void TemplateGunBehavior::RecalculateDamage() {
     const WeaponUpgrade* upgrade = weapon ? weapon->GetCurrentUpgrade() : nullptr;
     if (!upgrade) return;
     damage = upgrade->damage;
-    attackDelay = 1.0f / upgrade->fireRate;
+    cadence.attackDelay = 1.0f / upgrade->fireRate;
     bulletSpeed = upgrade->bulletSpeed;
     TakeNumbers(*upgrade);
 }
 
-float TemplateGunBehavior::Now() { return engine::Time::timeSinceLevelLoad(); }
+void TemplateGunBehavior::ShowCooldown() const { AttackButtonBehavior::SetReloadFill(cadence.CooldownFill()); }
 
-void TemplateGunBehavior::MarkShot() {
-    const float now = Now();
-    nextShootTime = now + attackDelay;
-    lastShootTime = now;
-}
-
-void TemplateGunBehavior::ShowCooldown() const {
-    AttackButtonBehavior::SetReloadFill(GunAim::CooldownFill(Now(), lastShootTime, nextShootTime));
+TemplateGunBehavior::Sight TemplateGunBehavior::SeesTarget(const BaseEnemyBehavior& target, std::initializer_list<RayStart> starts) {
+    const engine::Vector3 muzzle = shootPoint ? shootPoint->position() : transform()->position();
+    shootDirection = GunAim::DirectionAtMuzzleHeight(muzzle, target.Position());
+    const engine::Vector3 unit = engine::math::Normalized(shootDirection);
+    std::optional<engine::RaycastHit> hit;
+    for (RayStart start : starts) {
+        const engine::Vector3 origin = start == RayStart::Gun      ? transform()->position()
+                                       : start == RayStart::Muzzle ? muzzle
+                                                                   : muzzle - unit * 1.5f;
+        hit = engine::Physics::Raycast(origin, shootDirection, kLineOfFire, targetLayers,
+                                       engine::QueryTriggerInteraction::Ignore);
+        if (hit) break;
+    }
+    if (!hit || !OnEnemyLayer(hit->collider)) return Sight::Blocked;
+    return GunAim::Faces(shootDirection, transform()->forward(), kAimAngle) ? Sight::Clear : Sight::NotFacing;
 }
 
 void TemplateGunBehavior::ShakeCamera() {

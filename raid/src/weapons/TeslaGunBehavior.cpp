@@ -1,14 +1,12 @@
 #include "raid/weapons/TeslaGunBehavior.hpp"
 
 #include "engine/fx/ParticleSystem.hpp"
-#include "engine/physics/Physics.hpp"
 #include "framework/audio/AudioController.hpp"
 #include "raid/characters/BaseCharacterGraphics.hpp"
 #include "raid/characters/CharacterBehaviour.hpp"
 #include "raid/control/AttackButtonBehavior.hpp"
 #include "raid/enemy/BaseEnemyBehavior.hpp"
 #include "raid/weapons/TeslaBulletBehavior.hpp"
-#include "weapons/GunAim.hpp"
 
 engine::Transform* TeslaGunBehavior::Holder(BaseCharacterGraphics* graphics) const {
     return graphics->TeslaHolderTransform();
@@ -16,9 +14,9 @@ engine::Transform* TeslaGunBehavior::Holder(BaseCharacterGraphics* graphics) con
 
 void TeslaGunBehavior::RecalculateDamage() {
     // The tesla gun is paced by its charge, not by a fire rate.
-    const float delay = attackDelay;
+    const float delay = cadence.attackDelay;
     TemplateGunBehavior::RecalculateDamage();
-    attackDelay = delay;
+    cadence.attackDelay = delay;
 }
 
 void TeslaGunBehavior::GunUpdate() {
@@ -30,7 +28,7 @@ void TeslaGunBehavior::GunUpdate() {
         if (isCharging || isCharged) CancelCharge();
         return;
     }
-    const float now = Now();
+    const float now = GunCadence::Now();
     if (!isCharging && !isCharged) {
         isCharging = true;
         fullChargeTime = now + chargeDuration;
@@ -38,7 +36,7 @@ void TeslaGunBehavior::GunUpdate() {
         isChargeParticleActivated = false;
     }
     if (fullChargeTime >= now) {
-        AttackButtonBehavior::SetReloadFill(GunAim::CooldownFill(now, startChartgeTime, fullChargeTime));
+        AttackButtonBehavior::SetReloadFill(GunCadence::Fill(now, startChartgeTime, fullChargeTime));
         if (fullChargeTime - now <= 0.5f && !isChargeParticleActivated) {
             isChargeParticleActivated = true;
             if (engine::ParticleSystem* charge = shootParticleSystem.get()) charge->Play();
@@ -62,18 +60,8 @@ void TeslaGunBehavior::GunUpdate() {
 
 bool TeslaGunBehavior::IsEnemyVisible() {
     const CharacterBehaviour* character = Character();
-    BaseEnemyBehavior* target = character ? character->ClosestEnemyBehaviour() : nullptr;
-    if (!target) return false;
-    const engine::Vector3 muzzle = shootPoint ? shootPoint->position() : transform()->position();
-    shootDirection = GunAim::DirectionAtMuzzleHeight(muzzle, target->Position());
-    const engine::Vector3 unit = engine::math::Normalized(shootDirection);
-    auto hit = engine::Physics::Raycast(muzzle - unit * 1.5f, shootDirection, kLineOfFire, targetLayers,
-                                        engine::QueryTriggerInteraction::Ignore);
-    if (!hit)
-        hit = engine::Physics::Raycast(muzzle, shootDirection, kLineOfFire, targetLayers,
-                                       engine::QueryTriggerInteraction::Ignore);
-    if (!hit || !OnEnemyLayer(hit->collider)) return false;
-    return GunAim::Faces(shootDirection, transform()->forward(), kAimAngle);
+    const BaseEnemyBehavior* target = character ? character->ClosestEnemyBehaviour() : nullptr;
+    return target && SeesTarget(*target, {RayStart::BehindMuzzle, RayStart::Muzzle}) == Sight::Clear;
 }
 
 void TeslaGunBehavior::Fire() {

@@ -16,6 +16,7 @@
 #include "framework/pool/Pool.hpp"
 #include "framework/tween/TweenCase.hpp"
 #include "raid/weapons/BaseGunBehavior.hpp"
+#include "raid/weapons/GunCadence.hpp"
 
 namespace engine {
 class ParticleSystem;
@@ -42,7 +43,7 @@ public:
     void ReloadAmmo();
 
     bool IsReloading() const { return IsReloadAmmo; }
-    float AttackDelay() const { return attackDelay; }
+    float AttackDelay() const { return cadence.attackDelay; }
     float Spread() const { return spread; }
     const WeaponUpgrade* CurrentUpgrade() const { return currentUpgrade; }
     engine::Vector3 ShootDirection() const { return shootDirection; }
@@ -65,10 +66,8 @@ private:
     bool HasAmmunition() const;
 
     float spread = 0.0f;
-    float attackDelay = 1.0f;
+    GunCadence cadence;
     Corvane::DuoFloat bulletSpeed{20.0f, 20.0f};
-    float nextShootTime = 0.0f;
-    float lastShootTime = 0.0f;
     std::unique_ptr<Corvane::Pool> bulletPool;
     engine::Vector3 shootDirection{0.0f, 0.0f, 1.0f};
     const WeaponUpgrade* currentUpgrade = nullptr;

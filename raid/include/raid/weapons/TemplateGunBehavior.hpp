@@ -7,6 +7,7 @@
 
 #include "framework/pool/Pool.hpp"
 #include "raid/weapons/BaseGunBehavior.hpp"
+#include "raid/weapons/GunCadence.hpp"
 
 namespace engine {
 class ParticleSystem;
@@ -31,7 +32,7 @@ public:
     // The gameplay camera's short shake of every heavy shot and every lava blast.
     static void ShakeCamera();
 
-    float AttackDelay() const { return attackDelay; }
+    float AttackDelay() const { return cadence.attackDelay; }
     Corvane::Pool* BulletPool() const { return bulletPool.get(); }
     engine::Vector3 ShootDirection() const { return shootDirection; }
 
@@ -47,19 +48,18 @@ protected:
     // The gun's own numbers of `upgrade` (spread, spread angle).
     virtual void TakeNumbers(const WeaponUpgrade& upgrade) {}
 
-    // Scaled seconds since the level was loaded.
-    static float Now();
-    // Whether the gun is ready to fire.
-    bool Ready() const { return nextShootTime < Now(); }
-    // After a shot: the next one in attackDelay.
-    void MarkShot();
+    // Where a line of fire starts: the gun itself, its muzzle, or 1.5 units behind the muzzle.
+    enum class RayStart { Gun, Muzzle, BehindMuzzle };
+    enum class Sight { Blocked, NotFacing, Clear };
+    // Aims shootDirection at `target` at the muzzle's height and casts along it from each start in turn
+    // until one meets something: blocked unless that is an Enemy-layer collider, then clear when the gun
+    // faces within the aim angle.
+    Sight SeesTarget(const BaseEnemyBehavior& target, std::initializer_list<RayStart> starts);
     void ShowCooldown() const;
     static bool OnEnemyLayer(const engine::Collider* collider);
 
-    float attackDelay = 1.0f;
+    GunCadence cadence;
     Corvane::DuoFloat bulletSpeed{20.0f, 20.0f};
-    float nextShootTime = 0.0f;
-    float lastShootTime = 0.0f;
     std::unique_ptr<Corvane::Pool> bulletPool;
     engine::Vector3 shootDirection{0.0f, 0.0f, 1.0f};
 };
