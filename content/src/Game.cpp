@@ -19,6 +19,7 @@
 #include "framework/init/ScreenSettings.hpp"
 #include "framework/save/SaveInitModule.hpp"
 #include "framework/tween/TweenInitModule.hpp"
+#include "camp/Camp.hpp"
 #include "raid/control/ControlAssets.hpp"
 #include "raid/inventory/InventoryAssets.hpp"
 #include "raids/RaidContent.hpp"
@@ -50,6 +51,7 @@ void RegisterAssetTypes() {
     RegisterRaidAssetTypes();
     RegisterControlAssetTypes();
     RegisterOnlineAssetTypes();
+    RegisterCampAssetTypes();
 }
 
 }  // namespace
@@ -68,6 +70,7 @@ void Install(const std::string& contentDir) {
     RegisterControlTemplates();
     RegisterTargetingTemplates();
     InstallOnline();
+    RegisterCampTemplates();
 
     engine::SceneManager::ClearBuildList();
     engine::SceneManager::AddToBuildList(kLoadingSceneName, BuildLoadingScene);
