@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "engine/core/Log.hpp"
+#include "engine/storage/FolderLock.hpp"
 
 namespace engine {
 namespace {
@@ -44,11 +45,13 @@ void SyncFolder(const std::string& folder) {
     if (fd >= 0) ::close(fd);
 }
 
-// A writer killed mid-write leaves its temporary file behind; the next good write clears such leftovers.
+// A writer killed mid-write leaves its temporary file behind; the next good write clears such leftovers,
+// unless another run holds the folder: those may be its writes in progress.
 void RemoveLeftovers(const std::string& path) {
     std::filesystem::path target(path);
     std::string prefix = target.filename().string() + ".tmp-";
     std::error_code ec;
+    if (!FolderLock::NoOtherRun(Folder(path))) return;
     for (auto it = std::filesystem::directory_iterator(Folder(path), ec); !ec && it != std::filesystem::directory_iterator();
          it.increment(ec)) {
         std::string name = it->path().filename().string();
@@ -57,17 +60,43 @@ void RemoveLeftovers(const std::string& path) {
     }
 }
 
+// The file a write to `path` replaces: the end of its chain of symbolic links, so that a link the
+// player made (to a synced folder, say) is written through and kept. Empty (errno set) on a loop.
+std::string Target(const std::string& path) {
+    std::filesystem::path p(path);
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(p, ec))) return p.string();
+        std::filesystem::path next = std::filesystem::read_symlink(p, ec);
+        if (ec) return p.string();
+        p = next.is_absolute() ? next : p.parent_path() / next;
+    }
+    errno = ELOOP;
+    return "";
+}
+
+bool Exists(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
 }  // namespace
 
 std::string Files::Join(const std::string& folder, std::string_view name) {
     return (std::filesystem::path(folder) / std::filesystem::path(name)).string();
 }
 
-bool Files::WriteAtomic(const std::string& path, std::string_view bytes) {
+bool Files::WriteAtomic(const std::string& link, std::string_view bytes) {
+    const std::string path = Target(link);
+    if (path.empty()) {
+        Log::Error("[Files]: cannot write \"" + link + "\": " + Errno());
+        return false;
+    }
+    const bool hadFile = Exists(path);
     std::string temp = path + ".tmp-XXXXXX";
     int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
-        Log::Error("[Files]: cannot write \"" + path + "\": " + Errno());
+        Log::Error("[Files]: cannot write \"" + link + "\": " + Errno());
         return false;
     }
     const char* step = nullptr;
@@ -86,7 +115,8 @@ bool Files::WriteAtomic(const std::string& path, std::string_view bytes) {
     }
     if (step) {
         ::unlink(temp.c_str());
-        Log::Error("[Files]: cannot write \"" + path + "\" (" + step + "): " + why + "; the old file is kept");
+        Log::Error("[Files]: cannot write \"" + link + "\" (" + step + "): " + why +
+                   (hadFile ? "; the old file is kept" : "; there was no earlier file"));
         return false;
     }
     SyncFolder(Folder(path));
@@ -96,7 +126,9 @@ bool Files::WriteAtomic(const std::string& path, std::string_view bytes) {
 
 Files::ReadResult Files::Read(const std::string& path, size_t maxBytes) {
     ReadResult result;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opening a FIFO for reading waits for a writer: open without waiting, then refuse what is not a
+    // plain file. (Without O_NONBLOCK a "save" made a FIFO hangs the game at start.)
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         result.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
         result.error = Errno();
@@ -143,7 +175,13 @@ Files::ReadResult Files::Read(const std::string& path, size_t maxBytes) {
     return result;
 }
 
-std::string Files::MoveAside(const std::string& path, std::string_view tag) {
+std::string Files::MoveAside(const std::string& link, std::string_view tag) {
+    // A link's target is set aside in its own folder; the link stays, for the next write to go through.
+    const std::string path = Target(link);
+    if (path.empty()) {
+        Log::Error("[Files]: cannot move \"" + link + "\" aside: " + Errno());
+        return "";
+    }
     std::time_t now = std::time(nullptr);
     std::tm local{};
     ::localtime_r(&now, &local);
@@ -166,7 +204,7 @@ std::string Files::MoveAside(const std::string& path, std::string_view tag) {
         }
         if (errno != EEXIST) break;
     }
-    Log::Error("[Files]: cannot move \"" + path + "\" aside: " + Errno());
+    Log::Error("[Files]: cannot move \"" + link + "\" aside: " + Errno());
     return "";
 }
 
