@@ -17,6 +17,7 @@
 #include "engine/gl/Window.hpp"
 #include "engine/input/InputScript.hpp"
 #include "engine/render/RenderSettings.hpp"
+#include "engine/storage/FolderLock.hpp"
 #include "engine/ui/RectTransformUtility.hpp"
 
 namespace {
@@ -85,12 +86,27 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    if (!opt.dataDir.empty()) engine::Application::SetPersistentDataPath(opt.dataDir);
+    // Held for the whole run, before anything reads or writes the player's files: two games on one
+    // folder would throw away each other's saves.
+    engine::FolderLock dataLock;
+    const std::string& dataDir = engine::Application::persistentDataPath();
+    std::string lockError;
+    switch (dataLock.Acquire(dataDir, &lockError)) {
+        case engine::FolderLock::Status::Held: break;
+        case engine::FolderLock::Status::Busy:
+            std::fprintf(stderr, "holdout: another game is running on the data folder %s\n", dataDir.c_str());
+            return 1;
+        case engine::FolderLock::Status::Failed:
+            std::fprintf(stderr, "holdout: cannot lock the data folder %s: %s\n", dataDir.c_str(), lockError.c_str());
+            return 1;
+    }
+
     engine::Log::SetEcho(opt.verbose);
     if (!opt.logFile.empty() && !engine::Log::SetFile(opt.logFile)) {
         std::fprintf(stderr, "holdout: cannot open log file %s\n", opt.logFile.c_str());
         return 1;
     }
-    if (!opt.dataDir.empty()) engine::Application::SetPersistentDataPath(opt.dataDir);
     if (!opt.contentDir.empty()) engine::Application::SetContentPath(opt.contentDir);
     engine::Random::InitState(opt.seed.value_or(0));
 
