@@ -2,7 +2,7 @@
 
 #include "engine/assets/AssetDatabase.hpp"
 #include "engine/audio/Audio.hpp"
-#include "engine/core/Scene.hpp"
+#include "engine/core/SceneManager.hpp"
 #include "engine/device/DeviceSettings.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/sdk/LocalAdvertSdk.hpp"
@@ -19,7 +19,10 @@
 #include "framework/init/ScreenSettings.hpp"
 #include "framework/save/SaveInitModule.hpp"
 #include "framework/tween/TweenInitModule.hpp"
+#include "online/ads/AdvertAccount.hpp"
+#include "raid/control/ControlAssets.hpp"
 #include "raid/inventory/InventoryAssets.hpp"
+#include "raids/RaidContent.hpp"
 #include "scenes/Scenes.hpp"
 #include "templates/Templates.hpp"
 
@@ -44,6 +47,9 @@ void RegisterAssetTypes() {
     engine::AssetDatabase::RegisterType<Corvane::AudioClips>("AudioClips");
     engine::AssetDatabase::RegisterType<Corvane::CurrencyDatabase>("CurrencyDatabase");
     RegisterInventoryAssetTypes();
+    RegisterRaidAssetTypes();
+    AdvertAccount::RegisterAssetType();
+    RegisterControlAssetTypes();
 }
 
 }  // namespace
@@ -59,6 +65,7 @@ void Install(const std::string& contentDir) {
     RegisterSystemMessageTemplate();
     RegisterToastTemplate();
     RegisterDesUITemplate();
+    RegisterControlTemplates();
 
     engine::SceneManager::ClearBuildList();
     engine::SceneManager::AddToBuildList(kLoadingSceneName, BuildLoadingScene);

@@ -142,9 +142,14 @@ BuildInput Collect(const NavMeshSurface& surface) {
     BuildInput in;
     in.settings = surface.settings;
     std::vector<Collider*> colliders;
-    if (surface.collectObjects == CollectObjects::Children)
+    if (surface.collectObjects == CollectObjects::Children) {
         colliders = surface.gameObject()->GetComponentsInChildren<Collider>();
-    else
+        for (const Ref<GameObject>& root : surface.sources()) {
+            if (!root) continue;
+            auto more = root->GetComponentsInChildren<Collider>();
+            colliders.insert(colliders.end(), more.begin(), more.end());
+        }
+    } else
         colliders = FindObjectsOfType<Collider>();
     std::vector<Vector3> verts;
     for (Collider* c : colliders) {

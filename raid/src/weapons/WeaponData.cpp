@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/AssetReader.hpp"
+#include "framework/save/SaveController.hpp"
 
 void WeaponData::Read(engine::AssetReader& reader) {
     reader.Field("id", id);
@@ -14,6 +15,8 @@ void WeaponData::Read(engine::AssetReader& reader) {
             range.Field("secondValue", u.damage.secondValue);
         });
         entry.Field("fireRate", u.fireRate);
+        entry.Field("weaponPrefab", u.weaponPrefab);
+        entry.Field("rangeRadius", u.rangeRadius);
     });
 }
 
@@ -21,3 +24,7 @@ const WeaponUpgrade* WeaponData::GetUpgrade(int index) const {
     if (upgrades.empty()) return nullptr;
     return &upgrades[std::clamp(index, 0, int(upgrades.size()) - 1)];
 }
+
+void WeaponData::Init() { save = Corvane::SaveController::GetSaveObject<WeaponSave>("Weapon_" + id); }
+
+const WeaponUpgrade* WeaponData::GetCurrentUpgrade() const { return GetUpgrade(UpgradeLevel()); }

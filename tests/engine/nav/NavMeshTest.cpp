@@ -71,6 +71,25 @@ TEST_F(Arena, CollectingChildrenLeavesTheRestOfTheSceneOut) {
     EXPECT_TRUE(GoesAroundTheWall(p)) << "the outside wall leaves only its two ends open";
 }
 
+TEST_F(Arena, ExtraSourcesJoinTheChildrenAndGoneOnesAreSkipped) {
+    // A map beside the level: its own ground reaches past the level's floor, and its wall cuts the way.
+    GameObject* map = GameObject::Create("[MAP]");
+    Block("map floor", map->transform(), {50, -0.5f, 0}, {60, 1, 10}, kGround);
+    Block("map wall", map->transform(), {0, 1.5f, -5}, {36, 3, 1}, kObstacle);
+    GameObject* gone = GameObject::Create("gone");
+    Block("gone floor", gone->transform(), {0, -0.5f, 100}, {10, 1, 10}, kGround);
+    surface->AddSource(map);
+    surface->AddSource(map);  // once is enough
+    surface->AddSource(gone);
+    EXPECT_EQ(surface->sources().size(), 2u);
+    DestroyImmediate(gone);
+
+    surface->BuildNavMesh();
+    EXPECT_TRUE(NavMesh::SamplePosition({70, 0, 0}, 0.5f)) << "the map's own ground is walkable";
+    EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 100}, 0.5f)) << "a destroyed source adds nothing";
+    EXPECT_TRUE(GoesAroundTheWall(NavMesh::CalculatePath({0, 0, -8}, {0, 0, -2}))) << "the map's wall blocks";
+}
+
 TEST_F(Arena, AnUnreachableTargetGivesAPartialPathAndOffMeshEndsNone) {
     Block("island", level->transform(), {100, -0.5f, 0}, {10, 1, 10}, kGround);
     surface->BuildNavMesh();

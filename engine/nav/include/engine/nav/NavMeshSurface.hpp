@@ -4,6 +4,7 @@
 // the finished mesh is swapped in on the main thread, when the operation is polled or at the start of
 // the next frame, whichever comes first.
 #include <memory>
+#include <vector>
 
 #include "engine/core/Component.hpp"
 #include "engine/nav/NavMesh.hpp"
@@ -48,6 +49,11 @@ public:
     CollectObjects collectObjects = CollectObjects::All;
     uint32_t layerMask = Physics::AllLayers;
     NavMeshBuildSettings settings;
+    // With CollectObjects::Children: further roots whose hierarchies are built from as well (a level's
+    // rooms under the surface and the map's own ground beside it). Roots that are gone are skipped.
+    void AddSource(GameObject* root);
+    void ClearSources() { sources_.clear(); }
+    const std::vector<Ref<GameObject>>& sources() const { return sources_; }
 
     // Builds now, on this thread.
     void BuildNavMesh();
@@ -65,6 +71,7 @@ private:
     void Apply(std::shared_ptr<nav::Mesh> mesh);
     std::shared_ptr<NavMeshData> data_;
     std::shared_ptr<NavMeshBuildOperation> running_;
+    std::vector<Ref<GameObject>> sources_;
 };
 
 }  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+// The template's experience levels: the total points at which each is reached, in order.
+#include <cstdint>
+#include <vector>
+
+#include "engine/assets/Asset.hpp"
+
+class ExperienceLevelData {
+public:
+    int32_t ExperienceRequired() const { return experienceRequired; }
+    void SetExperienceRequred(int32_t value) { experienceRequired = value; }
+    int32_t Level() const { return level; }
+    void SetLevel(int32_t value) { level = value; }
+
+    int32_t experienceRequired = 0;
+
+private:
+    int32_t level = 0;  // numbered at run time
+};
+
+class ExperienceDatabase : public engine::Asset {
+public:
+    void Read(engine::AssetReader& reader) override;
+
+    // Numbers the entries: Level = index + 1.
+    void Init();
+    // The entry at clamp(level - 1, 0, count - 1); null for an empty list.
+    const ExperienceLevelData* GetDataForLevel(int level) const;
+
+    std::vector<ExperienceLevelData> experienceData;
+};
