@@ -80,6 +80,59 @@ bool Exists(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0;
 }
 
+struct Failure {
+    const char* step = nullptr;  // none: no failure
+    std::string why;
+};
+
+// `bytes` in a new temporary file beside `path`, flushed and synced; its name, or "" with `failed`
+// set (the temporary removed).
+std::string WriteTemp(const std::string& path, std::string_view bytes, Failure& failed) {
+    std::string temp = path + ".tmp-XXXXXX";
+    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) {
+        failed = {"create", Errno()};
+        return "";
+    }
+    if (!WriteAll(fd, bytes))
+        failed = {"write", Errno()};
+    else if (::fsync(fd) != 0)
+        failed = {"sync", Errno()};
+    if (::close(fd) != 0 && !failed.step) failed = {"close", Errno()};
+    if (failed.step) {
+        ::unlink(temp.c_str());
+        return "";
+    }
+    return temp;
+}
+
+// Renames `from` to "<path>.<tag>-YYYYMMDD-HHMMSS" ("-2", "-3", ... added when that name is taken),
+// never replacing a file set aside earlier. The new name, or "" (errno set).
+std::string RenameDated(const std::string& from, const std::string& path, std::string_view tag) {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::string base = path + "." + std::string(tag) + "-" + stamp;
+    for (int n = 1; n < 1000; ++n) {
+        std::string target = n == 1 ? base : base + "-" + std::to_string(n);
+        int moved = ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE);
+        if (moved != 0 && (errno == EINVAL || errno == ENOSYS)) {  // a file system without that flag
+            if (std::filesystem::exists(target))
+                errno = EEXIST;
+            else
+                moved = ::rename(from.c_str(), target.c_str());
+        }
+        if (moved == 0) {
+            SyncFolder(Folder(path));
+            return target;
+        }
+        if (errno != EEXIST) break;
+    }
+    return "";
+}
+
 }  // namespace
 
 std::string Files::Join(const std::string& folder, std::string_view name) {
@@ -93,29 +146,12 @@ bool Files::WriteAtomic(const std::string& link, std::string_view bytes) {
         return false;
     }
     const bool hadFile = Exists(path);
-    std::string temp = path + ".tmp-XXXXXX";
-    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) {
-        Log::Error("[Files]: cannot write \"" + link + "\": " + Errno());
-        return false;
-    }
-    const char* step = nullptr;
-    if (!WriteAll(fd, bytes))
-        step = "write";
-    else if (::fsync(fd) != 0)
-        step = "sync";
-    std::string why = step ? Errno() : std::string();
-    if (::close(fd) != 0 && !step) {
-        step = "close";
-        why = Errno();
-    }
-    if (!step && ::rename(temp.c_str(), path.c_str()) != 0) {
-        step = "rename";
-        why = Errno();
-    }
-    if (step) {
-        ::unlink(temp.c_str());
-        Log::Error("[Files]: cannot write \"" + link + "\" (" + step + "): " + why +
+    Failure failed;
+    std::string temp = WriteTemp(path, bytes, failed);
+    if (!temp.empty() && ::rename(temp.c_str(), path.c_str()) != 0) failed = {"rename", Errno()};
+    if (failed.step) {
+        if (!temp.empty()) ::unlink(temp.c_str());
+        Log::Error("[Files]: cannot write \"" + link + "\" (" + failed.step + "): " + failed.why +
                    (hadFile ? "; the old file is kept" : "; there was no earlier file"));
         return false;
     }
@@ -178,34 +214,33 @@ Files::ReadResult Files::Read(const std::string& path, size_t maxBytes) {
 std::string Files::MoveAside(const std::string& link, std::string_view tag) {
     // A link's target is set aside in its own folder; the link stays, for the next write to go through.
     const std::string path = Target(link);
+    std::string target = path.empty() ? "" : RenameDated(path, path, tag);
+    if (target.empty()) Log::Error("[Files]: cannot move \"" + link + "\" aside: " + Errno());
+    return target;
+}
+
+std::string Files::CopyAside(const std::string& link, std::string_view tag, size_t maxBytes) {
+    const std::string path = Target(link);
     if (path.empty()) {
-        Log::Error("[Files]: cannot move \"" + link + "\" aside: " + Errno());
+        Log::Error("[Files]: cannot copy \"" + link + "\" aside: " + Errno());
         return "";
     }
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    ::localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    std::string base = path + "." + std::string(tag) + "-" + stamp;
-    for (int n = 1; n < 1000; ++n) {
-        std::string target = n == 1 ? base : base + "-" + std::to_string(n);
-        // Never replaces a file set aside earlier.
-        int moved = ::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE);
-        if (moved != 0 && (errno == EINVAL || errno == ENOSYS)) {  // a file system without that flag
-            if (std::filesystem::exists(target))
-                errno = EEXIST;
-            else
-                moved = ::rename(path.c_str(), target.c_str());
-        }
-        if (moved == 0) {
-            SyncFolder(Folder(path));
-            return target;
-        }
-        if (errno != EEXIST) break;
+    ReadResult read = Read(path, maxBytes);
+    if (read.status != ReadStatus::Ok) {
+        Log::Error("[Files]: cannot copy \"" + link + "\" aside: " + read.error);
+        return "";
     }
-    Log::Error("[Files]: cannot move \"" + link + "\" aside: " + Errno());
-    return "";
+    Failure failed;
+    std::string temp = WriteTemp(path, read.bytes, failed);
+    std::string target = temp.empty() ? "" : RenameDated(temp, path, tag);
+    if (target.empty()) {
+        if (!temp.empty()) {
+            failed = {"rename", Errno()};
+            ::unlink(temp.c_str());
+        }
+        Log::Error("[Files]: cannot copy \"" + link + "\" aside (" + failed.step + "): " + failed.why);
+    }
+    return target;
 }
 
 }  // namespace engine

@@ -32,6 +32,11 @@ public:
     // symbolic link, its target is renamed beside itself and the link left in place.
     static std::string MoveAside(const std::string& path, std::string_view tag);
 
+    // A copy of the file as it stands, made as a write is (synced, whole or not at all) under the name
+    // MoveAside would give it; the original is left as it is. Returns the copy's path, or "" (logged).
+    // For a file about to be repaired: the player's data in it can still be recovered by hand.
+    static std::string CopyAside(const std::string& path, std::string_view tag, size_t maxBytes);
+
     // `name` inside `folder`.
     static std::string Join(const std::string& folder, std::string_view name);
 };
