@@ -148,10 +148,13 @@ int main(int argc, char** argv) {
         engine::Application::Quit();
         engine::Loop::Frame();  // delivers OnApplicationQuit
     }
+    // Read before the reset below forgets them.
+    const std::vector<std::string> exitFailures = engine::Application::exitFailures();
     bool ok = opt.reportFile.empty() || WriteReport(opt.reportFile);
     engine::Loop::Reset();
     engine::Audio::CloseDevice();
     CloseWindow();
+    for (const std::string& failure : exitFailures) std::fprintf(stderr, "holdout: %s\n", failure.c_str());
     if (!shotOk) {
         std::fprintf(stderr, "holdout: cannot write screenshot %s (see the log)\n", opt.screenshotFile.c_str());
         return 1;
@@ -160,5 +163,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "holdout: cannot write report %s\n", opt.reportFile.c_str());
         return 1;
     }
-    return 0;
+    return exitFailures.empty() ? 0 : 1;
 }

@@ -60,9 +60,19 @@ TEST_F(RunTest, ASecondGameOnTheSameFolderRefusesToStart) {
 TEST_F(RunTest, AFifoNamedSaveIsRefusedAndTheGameGoesOn) {
     ASSERT_EQ(::mkfifo((Data() + "/save").c_str(), 0600), 0);
     childprocess::Run run = Holdout({"--frames", "120"});
-    // Saving over it is refused for the run, which the quit reports.
     EXPECT_NE(LogText().find("/save\": not a regular file"), std::string::npos) << LogText();
     EXPECT_TRUE(fs::is_fifo(Data() + "/save"));
     EXPECT_NE(LogText().find("[Loading]: Loading scene 1"), std::string::npos) << "start-up went on";
-    (void)run;
+    // Nothing is ever written over it, so the save at quit fails, and the exit says so.
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("holdout: the game could not be saved at quit (see the log)"), std::string::npos) << run.err;
+}
+
+TEST_F(RunTest, ASaveThatFailsAtQuitIsAnError) {
+    // A folder where the file should be: it can be neither read nor replaced.
+    fs::create_directories(Data() + "/save/inside");
+    childprocess::Run run = Holdout({"--frames", "10"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("could not be saved at quit"), std::string::npos) << run.err;
+    EXPECT_TRUE(fs::is_directory(Data() + "/save/inside"));
 }
