@@ -4,6 +4,8 @@
 
 #include <sys/stat.h>
 
+#include <nlohmann/json.hpp>
+
 #include "ChildProcess.hpp"
 #include "EngineTest.hpp"
 #include "engine/storage/FolderLock.hpp"
@@ -59,10 +61,12 @@ TEST_F(RunTest, ASecondGameOnTheSameFolderRefusesToStart) {
 
 TEST_F(RunTest, AFifoNamedSaveIsRefusedAndTheGameGoesOn) {
     ASSERT_EQ(::mkfifo((Data() + "/save").c_str(), 0600), 0);
-    childprocess::Run run = Holdout({"--frames", "120"});
+    const std::string report = TempDir() + "/report.json";
+    childprocess::Run run = Holdout({"--frames", "120", "--report", report});
     EXPECT_NE(LogText().find("/save\": not a regular file"), std::string::npos) << LogText();
     EXPECT_TRUE(fs::is_fifo(Data() + "/save"));
-    EXPECT_NE(LogText().find("[Loading]: Loading scene 1"), std::string::npos) << "start-up went on";
+    EXPECT_EQ(nlohmann::json::parse(childprocess::ReadAll(report), nullptr, false).value("frames", 0), 121)
+        << "every frame ran, and the quit";
     // Nothing is ever written over it, so the save at quit fails, and the exit says so.
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("holdout: the game could not be saved at quit (see the log)"), std::string::npos) << run.err;
