@@ -70,7 +70,8 @@ bool ValidHeader(const std::string& name, const std::string& value) {
 }
 
 std::string ForLog(const HttpRequest& r) {
-    return std::string(r.method == HttpMethod::Post ? "POST " : "GET ") + Log::Address(r.url);
+    const char* method = r.method == HttpMethod::Post ? "POST " : "GET ";
+    return method + (r.logName.empty() ? Log::Address(r.url) : r.logName);
 }
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
@@ -182,7 +183,8 @@ void Poll() {
     }
     for (auto& t : ended) {
         if (t->response.state != HttpState::Finished && t->response.state != HttpState::Aborted)
-            Log::Warning("[Http] " + ForLog(t->request) + ": " + ToString(t->response.state) + ": " + t->response.error);
+            Log::Warning("[Http] " + ForLog(t->request) + ": " + ToString(t->response.state) +
+                         (t->request.logName.empty() ? ": " + t->response.error : std::string()));
         if (t->done) t->done(t->request, t->response);
     }
 }
