@@ -330,13 +330,13 @@ TEST_F(LocalPlatformSdkTest, ThePlatformsOwnScreensCoverTheGameWhileTheyAreUp) {
     Loop::Frame();
     GameBeneath::Tap(0.5f, 0.8f);
     EXPECT_EQ(game.presses, 1);
-    GameBeneath::Tap(0.5f, 0.31f);
+    GameBeneath::Tap(0.5f, 0.344f);
     EXPECT_FALSE(s.updateDialogShown());
     s.OpenLeaderboard("scavenge", "public");
     Loop::Frame();
     GameBeneath::Tap(0.5f, 0.8f);
     EXPECT_EQ(game.presses, 1);
-    GameBeneath::Tap(0.5f, 0.31f);
+    GameBeneath::Tap(0.5f, 0.344f);
     EXPECT_FALSE(s.leaderboardPanel());
     GameBeneath::Tap(0.5f, 0.8f);
     EXPECT_EQ(game.presses, 2);

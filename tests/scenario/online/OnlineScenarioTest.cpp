@@ -12,6 +12,8 @@
 #include "engine/input/InputScript.hpp"
 #include "engine/net/Http.hpp"
 #include "engine/storage/KeyValueSave.hpp"
+#include "online/giftcode/SDKUI.hpp"
+#include "online/leaderboard/RecordBlackboard.hpp"
 #include "online/login/FCM.hpp"
 #include "online/login/LoginManager.hpp"
 #include "engine/core/BuildScope.hpp"
@@ -97,10 +99,26 @@ TEST_F(OnlineScenario, AnAgeRefusalThenASwitchedAccountThenPlay) {
     EXPECT_FALSE(Log::Contains("", engine::LogLevel::Error));
 }
 
+TEST_F(OnlineScenario, TheCampShowsTheBoardAndItsGiftCodeButtonOpensThePanel) {
+    Start();
+    ASSERT_TRUE(scenario::PassLoginScreen());
+    ASSERT_TRUE(scenario::WaitForTheCampToShow());
+    auto* board = engine::FindObjectOfType<RecordBlackboard>();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->搜刮Text->text(), "0");  // the local platform's starting score
+    EXPECT_EQ(board->非洲之星Text->text(), "--");  // no score yet: the text stays
+    auto* gift = engine::FindObjectOfType<SDKUI>(true);
+    ASSERT_NE(gift, nullptr);
+    EXPECT_FALSE(gift->gameObject()->activeSelf());
+    TapAt("Camp Canvas/CampMenu/Buttons/GiftCodeButton");
+    EXPECT_TRUE(gift->gameObject()->activeSelf());
+}
+
 TEST_F(OnlineScenario, GiftCodeCoinsGoIntoTheCampsCoinsAndAreSaved) {
     Start();
     ASSERT_TRUE(scenario::PassLoginScreen());
-    InventoryManager* inventory = Inventory(false);
+    InventoryManager* inventory = InventoryManager::Instance();  // the camp's own
+    ASSERT_NE(inventory, nullptr);
     const int32_t before = inventory->Cost;
     Answer(R"({"content":"礼包","content_obj":[{"name":"Gold","number":100},{"name":"金币","number":50}]})");
     EXPECT_EQ(inventory->Cost, before + 150);
@@ -111,7 +129,7 @@ TEST_F(OnlineScenario, DuringARaidOnlyTheCoinsAreStoredAndTheRaidsExitKeepsThem)
     engine::SceneManager::AddToBuildList("TestRaid", [](engine::Scene&) {});
     Start();
     ASSERT_TRUE(scenario::PassLoginScreen());
-    Inventory(false)->Save();  // the camp stores every list before the raid
+    InventoryManager::Instance()->Save();  // the camp stores every list before the raid
     const size_t carried = StoredCells("WeaponItems");
     ASSERT_GT(carried, 0u);
     engine::SceneManager::LoadScene("TestRaid");
