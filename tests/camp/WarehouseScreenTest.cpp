@@ -3,6 +3,11 @@
 #include <climits>
 
 #include "CampSceneFixture.hpp"
+#include "camp/selectmap/SelectMapUI.hpp"
+#include "camp/shop/ShopUI.hpp"
+#include "camp/supply/NewcomerRewardUI.hpp"
+#include "camp/supply/SupplyAdUI.hpp"
+#include "camp/workshop/WorkshopUI.hpp"
 #include "raid/characters/PoseCharacter.hpp"
 #include "raid/inventory/InventoryItem_Weapon.hpp"
 #include "raid/inventory/ui/DesUI.hpp"
@@ -54,11 +59,24 @@ TEST_F(WarehouseScreenTest, TheWarehouseButtonOpensTheScreenWhichFadesInAndSaves
     EXPECT_EQ(Saves(), 1);  // also when nothing changed
 }
 
-TEST_F(WarehouseScreenTest, TheOtherCampButtonsAreThereAndDoNothingUntilTheirScreensWireThem) {
+TEST_F(WarehouseScreenTest, EachCampButtonOpensItsScreenAndAnUnwiredOneDoesNothing) {
     CampMenu* menu = CampMenu::Instance();
-    for (const char* name : {CampMenu::MapButton, CampMenu::ShopButton, CampMenu::WorkshopButton,
-                             CampMenu::SupplyButton, CampMenu::GiftCodeButton}) {
+    engine::FindObjectOfType<NewcomerRewardUI>()->gameObject()->SetActive(false);  // not over the buttons
+    const std::pair<const char*, engine::Component*> screens[] = {{CampMenu::MapButton, SelectMapUI::Instance()},
+                                                                  {CampMenu::ShopButton, ShopUI::Instance()},
+                                                                  {CampMenu::WorkshopButton, WorkshopUI::Instance()},
+                                                                  {CampMenu::SupplyButton, SupplyAdUI::Instance()}};
+    for (auto [name, component] : screens) {
         SCOPED_TRACE(name);
+        ASSERT_NE(component, nullptr);
+        engine::GameObject* opened = component->gameObject();
+        EXPECT_FALSE(opened->activeSelf());
+        Tap(At(menu->Button(name)));
+        RunFor(0.5f);
+        EXPECT_TRUE(opened->activeSelf());
+        opened->SetActive(false);
+    }
+    for (const char* name : {CampMenu::GiftCodeButton}) {
         engine::ui::Button* button = menu->Button(name);
         ASSERT_NE(button, nullptr);
         engine::Log::Clear();

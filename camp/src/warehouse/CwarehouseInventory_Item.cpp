@@ -1,6 +1,7 @@
 #include "camp/warehouse/CwarehouseInventory_Item.hpp"
 
 #include "CampSounds.hpp"
+#include "ScreenSupport.hpp"
 #include "camp/warehouse/CwarehouseUI.hpp"
 #include "engine/assets/AssetDatabase.hpp"
 #include "engine/core/Log.hpp"
@@ -11,10 +12,7 @@ namespace {
 
 using Slot = Inventory_SlotType;
 
-template <class T>
-void Show(const engine::Ref<T>& part, bool shown) {
-    if (T* p = part.get()) p->gameObject()->SetActive(shown);
-}
+using camp_screen::SetShown;
 
 int ContainerCode(Slot slot) {
     switch (slot) {
@@ -78,18 +76,18 @@ void CwarehouseInventory_Item::RefreshInfo() {
         const bool stack = item->IsStackable();
         if (engine::ui::Text* quantity = QuantityText.get(); quantity && stack)
             quantity->SetText(std::to_string(cell->Quantity));
-        Show(QuantityText, stack);
+        SetShown(QuantityText, stack);
         const bool worn = !stack && HasDurability(item->_ItemType);
         if (engine::ui::Slider* bar = HealthSlider.get(); bar && worn) {
             const int32_t max = item->MaxDurability();
             bar->SetValueWithoutNotify(max > 0 ? float(cell->Health) / float(max) : 0.0f);
         }
-        Show(HealthSlider, worn);
+        SetShown(HealthSlider, worn);
         return;
     }
-    Show(QualityColorImage, false);
-    Show(HealthSlider, false);
-    Show(QuantityText, false);
+    SetShown(QualityColorImage, false);
+    SetShown(HealthSlider, false);
+    SetShown(QuantityText, false);
     SetSelect(false);
     if (!icon) return;
     icon->sprite = DefaultIcon;
