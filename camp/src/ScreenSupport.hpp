@@ -1,16 +1,20 @@
 #pragma once
 // What the camp's screens share beyond their panel sequence: the weak static instance a screen
-// publishes, binding a button to an operation, showing a part, and the rows of a list, which are reused
-// by index and made from the row template when missing.
+// publishes, binding a button to an operation, showing a part, the coins, and the rows of a list, which
+// are reused by index and made from the row template when missing.
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetDatabase.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Loop.hpp"
 #include "engine/core/Templates.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "raid/inventory/InventoryManager.hpp"
+#include "raid/inventory/ui/CostPanel.hpp"
 
 namespace camp_screen {
 
@@ -35,6 +39,37 @@ void SetShown(const engine::Ref<T>& part, bool shown) {
 }
 inline void SetShown(const engine::Ref<engine::GameObject>& part, bool shown) {
     if (engine::GameObject* p = part.get()) p->SetActive(shown);
+}
+
+// An item's icon at full colour over its quality tint, both shown.
+inline void ShowItem(const engine::Ref<engine::ui::Image>& icon, const engine::Ref<engine::ui::Image>& tint,
+                     const InventoryItem& item) {
+    if (engine::ui::Image* i = icon.get()) {
+        i->sprite = engine::AssetDatabase::TryGet<engine::ui::Sprite>(item.icon());
+        i->color = engine::Color::white();
+        i->gameObject()->SetActive(true);
+    }
+    if (engine::ui::Image* t = tint.get()) {
+        t->color = item.GetQualityColor();
+        t->gameObject()->SetActive(true);
+    }
+}
+
+// An empty place: no tint, its placeholder faintly, or no icon without one.
+inline void ShowPlaceholder(const engine::Ref<engine::ui::Image>& icon, const engine::Ref<engine::ui::Image>& tint,
+                            const engine::Ref<engine::ui::Sprite>& placeholder) {
+    SetShown(tint, false);
+    engine::ui::Image* i = icon.get();
+    if (!i) return;
+    i->sprite = placeholder;
+    i->color = engine::Color(1.0f, 1.0f, 1.0f, 0.5f);
+    i->gameObject()->SetActive(bool(placeholder));
+}
+
+// The inventory's coins on a screen's coin display.
+inline void ShowCoins(const engine::Ref<CostPanel>& panel) {
+    InventoryManager* inventory = InventoryManager::Instance();
+    if (CostPanel* coins = panel.get(); coins && inventory) coins->Set(inventory->Cost);
 }
 
 // Hides every row made so far (and forgets the destroyed ones).

@@ -22,6 +22,7 @@
 #include "camp/Camp.hpp"
 #include "raid/control/ControlAssets.hpp"
 #include "raid/inventory/InventoryAssets.hpp"
+#include "player/PlayerContent.hpp"
 #include "raids/RaidContent.hpp"
 #include "onlineservices/OnlineServices.hpp"
 #include "scenes/Scenes.hpp"
@@ -52,6 +53,7 @@ void RegisterAssetTypes() {
     RegisterControlAssetTypes();
     RegisterOnlineAssetTypes();
     RegisterCampAssetTypes();
+    RegisterPlayerAssetTypes();
 }
 
 }  // namespace
@@ -71,6 +73,7 @@ void Install(const std::string& contentDir) {
     RegisterTargetingTemplates();
     InstallOnline();
     RegisterCampTemplates();
+    RegisterPlayerTemplates();
 
     engine::SceneManager::ClearBuildList();
     engine::SceneManager::AddToBuildList(kLoadingSceneName, BuildLoadingScene);

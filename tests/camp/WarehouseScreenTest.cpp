@@ -59,9 +59,10 @@ TEST_F(WarehouseScreenTest, TheWarehouseButtonOpensTheScreenWhichFadesInAndSaves
     EXPECT_EQ(Saves(), 1);  // also when nothing changed
 }
 
-TEST_F(WarehouseScreenTest, EachCampButtonOpensItsScreenAndAnUnwiredOneDoesNothing) {
+TEST_F(WarehouseScreenTest, EachCampButtonOpensItsScreen) {
     CampMenu* menu = CampMenu::Instance();
     engine::FindObjectOfType<NewcomerRewardUI>()->gameObject()->SetActive(false);  // not over the buttons
+    RunFor(0.5f);  // the leaderboard board's first answers (the gift-code button opens the online panel)
     const std::pair<const char*, engine::Component*> screens[] = {{CampMenu::MapButton, SelectMapUI::Instance()},
                                                                   {CampMenu::ShopButton, ShopUI::Instance()},
                                                                   {CampMenu::WorkshopButton, WorkshopUI::Instance()},
@@ -74,17 +75,8 @@ TEST_F(WarehouseScreenTest, EachCampButtonOpensItsScreenAndAnUnwiredOneDoesNothi
         Tap(At(menu->Button(name)));
         RunFor(0.5f);
         EXPECT_TRUE(opened->activeSelf());
-        opened->SetActive(false);
-    }
-    for (const char* name : {CampMenu::GiftCodeButton}) {
-        engine::ui::Button* button = menu->Button(name);
-        ASSERT_NE(button, nullptr);
-        engine::Log::Clear();
-        Tap(At(button));
-        RunFor(0.5f);
         EXPECT_FALSE(screen->gameObject()->activeSelf());
-        EXPECT_TRUE(Toasts().empty());
-        EXPECT_EQ(engine::Log::Lines().size(), 0u);
+        opened->SetActive(false);
     }
     EXPECT_NE(menu->Place(CampMenu::RecordBlackboardPlace), nullptr);
     EXPECT_NE(menu->Place(CampMenu::NewcomerRewardPlace), nullptr);

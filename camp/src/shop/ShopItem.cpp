@@ -3,7 +3,6 @@
 #include "CampSounds.hpp"
 #include "ScreenSupport.hpp"
 #include "camp/shop/ShopCatalogue.hpp"
-#include "engine/assets/AssetDatabase.hpp"
 #include "framework/currency/CurrencyHelper.hpp"
 #include "framework/messages/MessageUI.hpp"
 #include "raid/inventory/InventoryManager.hpp"
@@ -13,15 +12,7 @@ void ShopItem::Awake() { camp_screen::Bind(OnClickButton, this, &ShopItem::OnCli
 void ShopItem::RefreshInfo(const InventoryItem* item) {
     Item = item;
     if (!item) return;
-    if (engine::ui::Image* icon = IconImage.get()) {
-        icon->sprite = engine::AssetDatabase::TryGet<engine::ui::Sprite>(item->icon());
-        icon->color = engine::Color::white();
-        icon->gameObject()->SetActive(true);
-    }
-    if (engine::ui::Image* tint = QualityColorImage.get()) {
-        tint->color = item->GetQualityColor();
-        tint->gameObject()->SetActive(true);
-    }
+    camp_screen::ShowItem(IconImage, QualityColorImage, *item);
     if (engine::ui::Text* name = NameText.get()) name->SetText(item->GetName());
     if (engine::ui::Text* des = DesText.get()) des->SetText(item->GetShopDes());
     const bool forSale = ShopCatalogue::ForSale(*item);

@@ -42,13 +42,13 @@ void ShopUI::Exit() {
 
 void ShopUI::RefreshItem(int Index) {
     category_ = Index;
-    if (engine::ui::ScrollRect* view = ItemScrollRect.get()) view->SetVerticalNormalizedPosition(1.0f);
+    engine::ui::ScrollRect* view = ItemScrollRect.get();
+    if (view) view->SetVerticalNormalizedPosition(1.0f);
     for (const auto& tab : ShopTypeButtons)
         if (tab) camp_screen::SetShown(tab->Select, tab->ItemTypeIndex == Index);
     camp_screen::HideRows(ShopItems);
     engine::DataLibrary* library = InventoryManager::Data();
     if (!library) return;
-    engine::ui::ScrollRect* view = ItemScrollRect.get();
     engine::ui::RectTransform* content = view ? view->content.get() : nullptr;
     const std::vector<const InventoryItem*> items = ShopCatalogue::Category(*library, Index);
     for (size_t i = 0; i < items.size(); ++i) {
@@ -58,7 +58,4 @@ void ShopUI::RefreshItem(int Index) {
     }
 }
 
-void ShopUI::RefreshCost() {
-    InventoryManager* inventory = InventoryManager::Instance();
-    if (CostPanel* coins = _CostPanel.get(); coins && inventory) coins->Set(inventory->Cost);
-}
+void ShopUI::RefreshCost() { camp_screen::ShowCoins(_CostPanel); }

@@ -3,7 +3,6 @@
 #include "CampSounds.hpp"
 #include "ScreenSupport.hpp"
 #include "camp/warehouse/CwarehouseUI.hpp"
-#include "engine/assets/AssetDatabase.hpp"
 #include "engine/core/Log.hpp"
 #include "raid/inventory/InventoryManager.hpp"
 #include "raid/inventory/ui/DesUI.hpp"
@@ -61,18 +60,9 @@ void CwarehouseInventory_Item::RefreshInfo() {
     if (entry) _Inventory_Item = *entry;
 
     const Inventory_Item* cell = _Inventory_Item.get();
-    engine::ui::Image* icon = IconImage.get();
     if (cell && !cell->IsEmpty()) {
         const InventoryItem* item = cell->ItemData;
-        if (icon) {
-            icon->sprite = engine::AssetDatabase::TryGet<engine::ui::Sprite>(item->icon());
-            icon->color = engine::Color::white();
-            icon->gameObject()->SetActive(true);
-        }
-        if (engine::ui::Image* tint = QualityColorImage.get()) {
-            tint->color = item->GetQualityColor();
-            tint->gameObject()->SetActive(true);
-        }
+        camp_screen::ShowItem(IconImage, QualityColorImage, *item);
         const bool stack = item->IsStackable();
         if (engine::ui::Text* quantity = QuantityText.get(); quantity && stack)
             quantity->SetText(std::to_string(cell->Quantity));
@@ -85,14 +75,10 @@ void CwarehouseInventory_Item::RefreshInfo() {
         SetShown(HealthSlider, worn);
         return;
     }
-    SetShown(QualityColorImage, false);
     SetShown(HealthSlider, false);
     SetShown(QuantityText, false);
     SetSelect(false);
-    if (!icon) return;
-    icon->sprite = DefaultIcon;
-    icon->color = engine::Color(1.0f, 1.0f, 1.0f, 0.5f);
-    icon->gameObject()->SetActive(bool(DefaultIcon));
+    camp_screen::ShowPlaceholder(IconImage, QualityColorImage, DefaultIcon);
 }
 
 void CwarehouseInventory_Item::OnPointerClick() {

@@ -144,10 +144,7 @@ void CwarehouseUI::RefreshEquipment(bool markEquipment) {
 
 void CwarehouseUI::RefreshEquipmentEvent() { RefreshEquipment(false); }
 
-void CwarehouseUI::RefreshCost() {
-    InventoryManager* inventory = InventoryManager::Instance();
-    if (CostPanel* coins = _CostPanel.get(); coins && inventory) coins->Set(inventory->Cost);
-}
+void CwarehouseUI::RefreshCost() { camp_screen::ShowCoins(_CostPanel); }
 
 // ------------------------------------------------------------------ sorting and expansion
 

@@ -3,7 +3,6 @@
 #include "CampSounds.hpp"
 #include "ScreenSupport.hpp"
 #include "camp/workshop/WorkshopUI.hpp"
-#include "engine/assets/AssetDatabase.hpp"
 
 void WorkshopSlotUI_Item::Awake() { camp_screen::Bind(OnClickButton, this, &WorkshopSlotUI_Item::OnClick); }
 
@@ -20,25 +19,10 @@ void WorkshopSlotUI_Item::Clear() {
 }
 
 void WorkshopSlotUI_Item::RefreshInfo() {
-    engine::ui::Image* icon = IconImage.get();
-    if (!IsEmpty() && !_Inventory_Item->IsEmpty()) {
-        const InventoryItem* item = _Inventory_Item->ItemData;
-        if (icon) {
-            icon->sprite = engine::AssetDatabase::TryGet<engine::ui::Sprite>(item->icon());
-            icon->color = engine::Color::white();
-            icon->gameObject()->SetActive(true);
-        }
-        if (engine::ui::Image* tint = QualityColorImage.get()) {
-            tint->color = item->GetQualityColor();
-            tint->gameObject()->SetActive(true);
-        }
-        return;
-    }
-    camp_screen::SetShown(QualityColorImage, false);
-    if (!icon) return;
-    icon->sprite = DefaultIcon;
-    icon->color = engine::Color(1.0f, 1.0f, 1.0f, 0.5f);
-    icon->gameObject()->SetActive(bool(DefaultIcon));
+    if (!IsEmpty() && !_Inventory_Item->IsEmpty())
+        camp_screen::ShowItem(IconImage, QualityColorImage, *_Inventory_Item->ItemData);
+    else
+        camp_screen::ShowPlaceholder(IconImage, QualityColorImage, DefaultIcon);
 }
 
 void WorkshopSlotUI_Item::OnClick() {

@@ -123,10 +123,7 @@ void WorkshopUI::RefreshCell(int inventoryIndex, int itemIndex) {
         if (cell && cell->ItemIndex == itemIndex && cell->gameObject()->activeSelf()) cell->RefreshInfo();
 }
 
-void WorkshopUI::RefreshCost() {
-    InventoryManager* inventory = InventoryManager::Instance();
-    if (CostPanel* coins = _CostPanel.get(); coins && inventory) coins->Set(inventory->Cost);
-}
+void WorkshopUI::RefreshCost() { camp_screen::ShowCoins(_CostPanel); }
 
 WorkshopSlotUI_Item* WorkshopUI::SlotHolding(int inventoryIndex, int itemIndex) const {
     for (const auto& slot : SelectItems)

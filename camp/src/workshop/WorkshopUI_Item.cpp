@@ -4,7 +4,6 @@
 #include "ScreenSupport.hpp"
 #include "camp/workshop/WorkshopCraft.hpp"
 #include "camp/workshop/WorkshopUI.hpp"
-#include "engine/assets/AssetDatabase.hpp"
 #include "raid/inventory/InventoryManager.hpp"
 
 namespace {
@@ -34,29 +33,16 @@ void WorkshopUI_Item::RefreshInfo() {
     SetShown(Select, screen && screen->SlotHolding(InventoryIndex, ItemIndex));
     SetShown(NoSelectIconImage, false);
 
-    engine::ui::Image* icon = IconImage.get();
     const Inventory_Item* cell = _Inventory_Item.get();
     if (!cell || cell->IsEmpty()) {
-        SetShown(QualityColorImage, false);
         SetShown(HealthSlider, false);
         SetShown(QuantityText, false);
         SetShown(Select, false);
-        if (!icon) return;
-        icon->sprite = DefaultIcon;
-        icon->color = engine::Color(1.0f, 1.0f, 1.0f, 0.5f);
-        icon->gameObject()->SetActive(bool(DefaultIcon));
+        camp_screen::ShowPlaceholder(IconImage, QualityColorImage, DefaultIcon);
         return;
     }
     const InventoryItem* item = cell->ItemData;
-    if (icon) {
-        icon->sprite = engine::AssetDatabase::TryGet<engine::ui::Sprite>(item->icon());
-        icon->color = engine::Color::white();
-        icon->gameObject()->SetActive(true);
-    }
-    if (engine::ui::Image* tint = QualityColorImage.get()) {
-        tint->color = item->GetQualityColor();
-        tint->gameObject()->SetActive(true);
-    }
+    camp_screen::ShowItem(IconImage, QualityColorImage, *item);
     bool marked = false;
     const bool stack = item->IsStackable();
     if (engine::ui::Text* quantity = QuantityText.get(); quantity && stack)
