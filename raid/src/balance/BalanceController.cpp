@@ -3,6 +3,11 @@
 #include <algorithm>
 
 #include "engine/assets/AssetReader.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Transform.hpp"
+#include "raid/balance/BalanceDebugText.hpp"
+#include "raid/characters/CharactersController.hpp"
+#include "enemy/RoomView.hpp"
 #include "ServiceState.hpp"
 
 namespace {
@@ -17,6 +22,12 @@ struct State {
 };
 
 State& S() { return ServiceState<State>(); }
+
+int CharacterPower() {
+    const CharacterData* character = CharactersController::SelectedCharacter();
+    const CharacterUpgrade* upgrade = character ? character->GetCurrentUpgrade() : nullptr;
+    return upgrade ? upgrade->stats.power : 0;
+}
 
 }  // namespace
 
@@ -44,6 +55,10 @@ void BalanceController::OnDestroy() {
     s.powerRequirement = 1;
     s.upgradesDifference = 0;
     s.owner.reset();
+    if (BalanceDebugText* text = debugText.get()) {
+        engine::Transform* canvas = text->transform()->parent();
+        engine::Destroy(canvas ? canvas->gameObject() : text->gameObject());
+    }
 }
 
 void BalanceController::Init(BalanceDatabase* database) {
@@ -51,15 +66,17 @@ void BalanceController::Init(BalanceDatabase* database) {
     s.owner = this;
     s.database = database;
     UpdateDifficulty(false, 0);
+    if (database && database->showDebugText) debugText = BalanceDebugText::Create();
 }
 
 void BalanceController::UpdateDifficulty(bool highlight, int UD) {
     State& s = S();
     const BalanceDatabase* db = s.database;
-    if (!db || db->difficultyPresets.empty() || db->ignoreDifficulty) {
+    if (!RoomView::HasLevelData() || !db || db->difficultyPresets.empty() || db->ignoreDifficulty) {
         s.currentDifficulty = DEFAULT_DIFFICULTY();
         s.powerRequirement = 1;
     } else {
+        s.powerRequirement = RoomView::RequiredUpg();
         s.upgradesDifference = UD;
         std::vector<DifficultySettings> sorted = db->difficultyPresets;
         std::stable_sort(sorted.begin(), sorted.end(), [](const DifficultySettings& a, const DifficultySettings& b) {
@@ -79,5 +96,6 @@ const DifficultySettings& BalanceController::DEFAULT_DIFFICULTY() {
 const DifficultySettings& BalanceController::CurrentDifficulty() { return S().currentDifficulty; }
 int BalanceController::PowerRequirement() { return S().powerRequirement; }
 int BalanceController::UpgradesDifference() { return S().upgradesDifference; }
+int BalanceController::CurrentGeneralPower() { return CharacterPower(); }
 engine::Event<bool>& BalanceController::BalanceUpdated() { return S().balanceUpdated; }
 BalanceDatabase* BalanceController::Database() { return S().database; }

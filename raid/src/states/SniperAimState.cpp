@@ -1,0 +1,40 @@
+#include "raid/states/SniperAimState.hpp"
+
+#include "engine/anim/Animator.hpp"
+#include "engine/core/Time.hpp"
+#include "framework/tween/Tween.hpp"
+#include "raid/enemy/SniperEnemyBehavior.hpp"
+#include "Facing.hpp"
+
+namespace {
+const int kAimHash = engine::Animator::Hash("Aim");
+
+void Kill(Corvane::TweenCasePtr& tweenCase) {
+    if (tweenCase) tweenCase->Kill();
+    tweenCase.reset();
+}
+}  // namespace
+
+void SniperAimState::OnStart() {
+    isYellow = true;
+    Target->EnableLaser();
+    Kill(delayedCase);
+    delayedCase = Corvane::Tween::DelayedCall(Target, Target->YellowAimingDuration(), [this] {
+        isYellow = false;
+        Target->MakeLaserRed();
+        delayedCase = Corvane::Tween::DelayedCall(Target, Target->RedAimingDuration(), [this] { InvokeOnFinished(); });
+    });
+    startTime = engine::Time::time();
+    if (engine::Animator* animator = Target->Animator()) animator->SetBool(kAimHash, true);
+}
+
+void SniperAimState::OnUpdate() {
+    if (isYellow || !Target->IsRedStatic()) Facing::TurnTowardsTarget(Target, TurnRate);
+    if (engine::Time::time() >= startTime + LaserDelay) Target->AimLaser();
+}
+
+void SniperAimState::OnEnd() {
+    Kill(delayedCase);
+    Target->DisableLaser();
+    if (engine::Animator* animator = Target->Animator()) animator->SetBool(kAimHash, false);
+}
