@@ -33,7 +33,7 @@ void MeleeEnemyBehaviour::StopSlowDown() {
 void MeleeEnemyBehaviour::TakeDamage(float damage, engine::Vector3 projectilePosition, engine::Vector3 projectileDirection) {
     if (isDead) return;
     BaseEnemyBehavior::TakeDamage(damage, projectilePosition, projectileDirection);
-    if (!isDead && engine::Time::time() > hitAnimationTime) HitAnimation(engine::Random::Range(0, 2));
+    if (!isDead && engine::Time::time() >= hitAnimationTime) HitAnimation(engine::Random::Range(0, 2));
 }
 
 void MeleeEnemyBehaviour::OnDeath() {

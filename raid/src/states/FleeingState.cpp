@@ -24,6 +24,7 @@ std::optional<engine::Vector3> FleeingState::FindFleePoint() const {
 }
 
 void FleeingState::PickAndMove() {
+    ++searches;
     const std::optional<engine::Vector3> found = FindFleePoint();
     searchFailed = !found;
     fleePoint = found.value_or(Position());

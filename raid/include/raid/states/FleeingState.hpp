@@ -18,6 +18,8 @@ public:
     void OnEnd() override;
 
     engine::Vector3 FleePoint() const { return fleePoint; }
+    // Searches made since the state was created.
+    int Searches() const { return searches; }
     // The candidate found, or nothing after MaxAttempts.
     std::optional<engine::Vector3> FindFleePoint() const;
 
@@ -27,4 +29,5 @@ private:
     engine::Vector3 fleePoint{0.0f};
     float nextSearchTime = 0.0f;
     bool searchFailed = false;
+    int searches = 0;
 };
