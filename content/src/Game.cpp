@@ -19,9 +19,11 @@
 #include "framework/init/ScreenSettings.hpp"
 #include "framework/save/SaveInitModule.hpp"
 #include "framework/tween/TweenInitModule.hpp"
-#include "online/ads/AdvertAccount.hpp"
+#include "camp/Camp.hpp"
+#include "raid/control/ControlAssets.hpp"
 #include "raid/inventory/InventoryAssets.hpp"
 #include "raids/RaidContent.hpp"
+#include "onlineservices/OnlineServices.hpp"
 #include "scenes/Scenes.hpp"
 #include "templates/Templates.hpp"
 
@@ -47,7 +49,9 @@ void RegisterAssetTypes() {
     engine::AssetDatabase::RegisterType<Corvane::CurrencyDatabase>("CurrencyDatabase");
     RegisterInventoryAssetTypes();
     RegisterRaidAssetTypes();
-    AdvertAccount::RegisterAssetType();
+    RegisterControlAssetTypes();
+    RegisterOnlineAssetTypes();
+    RegisterCampAssetTypes();
 }
 
 }  // namespace
@@ -63,6 +67,10 @@ void Install(const std::string& contentDir) {
     RegisterSystemMessageTemplate();
     RegisterToastTemplate();
     RegisterDesUITemplate();
+    RegisterControlTemplates();
+    RegisterTargetingTemplates();
+    InstallOnline();
+    RegisterCampTemplates();
 
     engine::SceneManager::ClearBuildList();
     engine::SceneManager::AddToBuildList(kLoadingSceneName, BuildLoadingScene);

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetDatabase.hpp"
 #include "raid/balance/BalanceDatabase.hpp"
+#include "raid/characters/AimRingData.hpp"
 #include "raid/characters/CharacterData.hpp"
 #include "raid/characters/CharactersDatabase.hpp"
 #include "raid/enemy/EnemiesDatabase.hpp"
@@ -18,6 +19,7 @@ void RegisterRaidAssetTypes() {
     AssetDatabase::RegisterType<EnemiesDatabase>("EnemiesDatabase");
     AssetDatabase::RegisterType<BalanceDatabase>("BalanceDatabase");
     AssetDatabase::RegisterType<ExperienceDatabase>("ExperienceDatabase");
+    AssetDatabase::RegisterType<AimRingData>("AimRingData");
 }
 
 }  // namespace content

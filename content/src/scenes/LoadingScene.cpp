@@ -1,8 +1,10 @@
 #include "engine/assets/AssetDatabase.hpp"
 #include "engine/assets/DataLibrary.hpp"
+#include "engine/ui/Button.hpp"
 #include "framework/init/Initializer.hpp"
 #include "framework/init/ProjectInitSettings.hpp"
 #include "framework/loading/LoadingGraphics.hpp"
+#include "onlineservices/OnlineServices.hpp"
 #include "scenes/Scenes.hpp"
 #include "ui/Widgets.hpp"
 
@@ -14,6 +16,9 @@ void BuildInitializer() {
     // The event system sits under the initializer, so it stays for the whole run with it.
     engine::GameObject* root = engine::GameObject::Create("Initializer");
     auto* events = engine::GameObject::Create("EventSystem", root->transform())->AddComponent<engine::ui::EventSystem>();
+    // Gamepad presses reach buttons through their tags, and the arrows steer the character: the event
+    // system's own focus moves and submits would click a pressed button twice and wander while walking.
+    events->sendNavigationEvents = false;
     auto* initializer = root->AddComponent<Corvane::Initializer>();
     initializer->initSettings = engine::AssetDatabase::Get<Corvane::ProjectInitSettings>("ProjectInitSettings");
     initializer->eventSystem = events;
@@ -40,7 +45,7 @@ void BuildLoadingScreen() {
     screen->loadingText = text;
     screen->backgroundImage = fade;
     screen->canvasScaler = root->GetComponent<engine::ui::CanvasScaler>();
-    screen->IsVossik = false;  // platform login comes with the online services
+    screen->IsVossik = PlatformLoginAtStart();
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "engine/ui/PointerEventData.hpp"
+#include "engine/ui/RectMask2D.hpp"
 
 namespace engine::ui {
 

@@ -1,10 +1,13 @@
-// The game as `holdout --headless` runs it: the shipped content, scene 0, the loading screen, the camp.
+// The game as `holdout --headless --script tests/scenario/login.json` runs it: the shipped content, scene 0,
+// the loading screen with its platform login (the local platform's answers), the camp.
 #include <string>
 #include <vector>
 
 #include "EngineTest.hpp"
+#include "ScenarioLogin.hpp"
 #include "content/Game.hpp"
-#include "engine/sdk/ManualPlatformSdk.hpp"
+#include "engine/device/NativeToast.hpp"
+#include "engine/sdk/LocalPlatformSdk.hpp"
 #include "engine/ui/UI.hpp"
 #include "framework/audio/AudioController.hpp"
 #include "framework/currency/CurrencyController.hpp"
@@ -15,6 +18,9 @@
 #include "framework/loading/LoadingGraphics.hpp"
 #include "framework/messages/MessageUI.hpp"
 #include "framework/tween/Tween.hpp"
+#include "online/login/LoginManager.hpp"
+#include "raid/control/Control.hpp"
+#include "raid/control/KeyboardControl.hpp"
 
 using namespace Corvane;
 using engine::Log;
@@ -26,18 +32,18 @@ struct StartupScenario : EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         engine::Application::SetPersistentDataPath(TempDir());
-        sdk = new engine::ManualPlatformSdk;
-        engine::PlatformSdk::SetInstance(std::unique_ptr<engine::PlatformSdk>(sdk));
         content::Install(std::string(HOLDOUT_SOURCE_DIR) + "/content");
         engine::SceneManager::sceneLoaded.Add([this](engine::Scene* scene) {
             if (scene->buildIndex() == 1) campAt = engine::Time::realtimeSinceStartup();
         });
         engine::SceneManager::LoadScene(0);
         engine::Loop::Frame();  // scene 0 is built at the end of this frame
-        loadingFrom = engine::Time::realtimeSinceStartup();
+        ASSERT_NE(LoginManager::instance(), nullptr);
+        LoginManager::instance()->OpenGameEvent.Add([this] { loadingFrom = engine::Time::realtimeSinceStartup(); });
         GameLoading::OnLoadingFinished().Add([this] { finishedAt = engine::Time::realtimeSinceStartup(); });
     }
     void ReachTheCamp() {
+        ASSERT_TRUE(scenario::PassLoginScreen());
         engine::Loop::RunUntil([this] { return finishedAt >= 0.0f; }, 600);
         ASSERT_GE(finishedAt, 0.0f);
     }
@@ -49,8 +55,7 @@ struct StartupScenario : EngineTest {
         return lines;
     }
 
-    engine::ManualPlatformSdk* sdk = nullptr;
-    float loadingFrom = 0.0f;
+    float loadingFrom = -1.0f;
     float campAt = -1.0f;
     float finishedAt = -1.0f;
 };
@@ -68,12 +73,26 @@ TEST_F(StartupScenario, AHeadlessStartGoesFromSceneZeroToTheCampBehindTheLoading
     EXPECT_EQ(AudioController::audioSourcesPool().size(), 10u);
     EXPECT_TRUE(CurrencyController::IsInitialized());
     EXPECT_TRUE(Haptic::IsInitialized());
+    // The desktop is played from the keyboard; its source stays with the initializer.
+    EXPECT_EQ(Control::GetInputType(), InputType::Keyboard);
+    auto* keyboard = dynamic_cast<KeyboardControl*>(Control::CurrentControl());
+    ASSERT_NE(keyboard, nullptr);
+    EXPECT_EQ(keyboard->gameObject(), initializer->gameObject());
     engine::Ref<LoadingGraphics> screen(engine::FindObjectOfType<LoadingGraphics>());
     ASSERT_TRUE(screen);
-    EXPECT_EQ(screen->loadingText->text(), "末日加载中...");
-    EXPECT_FALSE(screen->VossikButton->gameObject()->activeSelf());
+    // The platform login first: its button up, nothing loading until compliance lets the player in.
+    EXPECT_TRUE(screen->VossikButton->gameObject()->activeSelf());
+    EXPECT_FALSE(screen->loadingText->gameObject()->activeSelf());
+    engine::Loop::RunSeconds(1.0);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), 0);
+    EXPECT_LT(loadingFrom, 0.0f);
 
     ReachTheCamp();
+    EXPECT_GE(loadingFrom, 0.0f);
+    EXPECT_EQ(LoginManager::instance()->ID, "local-player-0001");
+    EXPECT_TRUE(Log::Contains("登录成功，当前用户 ID：local-player-0001"));
+    EXPECT_TRUE(Log::Contains("[Native Toast] 欢迎游玩！"));
+    EXPECT_FALSE(screen->VossikButton->gameObject()->activeSelf());
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Camp");
     EXPECT_GE(campAt, 0.0f);
     EXPECT_LT(campAt - loadingFrom, 0.2f);  // the camp is up long before the screen goes
@@ -82,7 +101,7 @@ TEST_F(StartupScenario, AHeadlessStartGoesFromSceneZeroToTheCampBehindTheLoading
     EXPECT_EQ(screen->loadingText->text(), "已进入营地！");
 
     const std::vector<std::string> lines = StartUpLines();
-    ASSERT_EQ(lines.size(), 9u);
+    ASSERT_EQ(lines.size(), 10u);
     EXPECT_EQ(lines[0], "[Initializer]: Initializer Settings module is initialized.");
     EXPECT_EQ(lines[1], "[Initializer]: Save Controller module is initialized.");
     EXPECT_EQ(lines[2], "[Initializer]: Tween module is initialized.");
@@ -90,8 +109,9 @@ TEST_F(StartupScenario, AHeadlessStartGoesFromSceneZeroToTheCampBehindTheLoading
     EXPECT_EQ(lines[4], "[Initializer]: Currencies module is initialized.");
     EXPECT_EQ(lines[5], "[Initializer]: Haptic module is initialized.");
     EXPECT_EQ(lines[6], "[Initializer]: Screen Settings module is initialized.");
-    EXPECT_EQ(lines[7], "[Loading]: Loading scene 1 (Camp).");
-    EXPECT_EQ(lines[8].rfind("[Loading]: Loading finished after 2.0", 0), 0u) << lines[8];
+    EXPECT_EQ(lines[7], "[Initializer]: Control Manager module is initialized.");
+    EXPECT_EQ(lines[8], "[Loading]: Loading scene 1 (Camp).");
+    EXPECT_EQ(lines[9].rfind("[Loading]: Loading finished after 2.0", 0), 0u) << lines[9];
 
     engine::Loop::RunSeconds(0.65);  // the fade-out
     EXPECT_FALSE(screen);
@@ -99,7 +119,7 @@ TEST_F(StartupScenario, AHeadlessStartGoesFromSceneZeroToTheCampBehindTheLoading
 
     EXPECT_FALSE(Log::Contains("", LogLevel::Error));
     EXPECT_FALSE(Log::Contains("", LogLevel::Warning));
-    EXPECT_TRUE(sdk->calls().empty());  // no platform login in this build's flow
+    EXPECT_FALSE(Log::Contains("local-platform-token-0001"));  // the account's token never reaches the log
 }
 
 TEST_F(StartupScenario, TheCampShowsToastsWithTheCoinAndAdvertIcons) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
-#include "engine/ui/EventData.hpp"
+#include "engine/ui/PointerEventData.hpp"
 
 namespace engine::ui {
 
@@ -23,8 +23,5 @@ public:
     // Appends this canvas's hits (any order; the event system sorts).
     void Raycast(Vector2 screen, std::vector<RaycastResult>& out) const;
 };
-
-// Clips hits (and, for the renderer, drawing) of its subtree to its rect.
-class RectMask2D : public Component {};
 
 }  // namespace engine::ui
