@@ -22,6 +22,7 @@
 #include "camp/Camp.hpp"
 #include "raid/control/ControlAssets.hpp"
 #include "raid/inventory/InventoryAssets.hpp"
+#include "enemies/EnemyTemplates.hpp"
 #include "raids/RaidContent.hpp"
 #include "onlineservices/OnlineServices.hpp"
 #include "scenes/Scenes.hpp"
@@ -49,6 +50,7 @@ void RegisterAssetTypes() {
     engine::AssetDatabase::RegisterType<Corvane::CurrencyDatabase>("CurrencyDatabase");
     RegisterInventoryAssetTypes();
     RegisterRaidAssetTypes();
+    RegisterEnemyAssetTypes();
     RegisterControlAssetTypes();
     RegisterOnlineAssetTypes();
     RegisterCampAssetTypes();
@@ -69,6 +71,7 @@ void Install(const std::string& contentDir) {
     RegisterDesUITemplate();
     RegisterControlTemplates();
     RegisterTargetingTemplates();
+    RegisterEnemyTemplates();
     InstallOnline();
     RegisterCampTemplates();
 

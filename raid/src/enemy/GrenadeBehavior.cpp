@@ -7,6 +7,7 @@
 #include "engine/core/Transform.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/render/MeshRenderer.hpp"
+#include "engine/render/Shader.hpp"
 #include "framework/audio/AudioClips.hpp"
 #include "framework/audio/AudioController.hpp"
 #include "framework/core/NameHash.hpp"

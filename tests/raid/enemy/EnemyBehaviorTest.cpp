@@ -3,6 +3,7 @@
 #include "EnemyFixture.hpp"
 #include "engine/fx/Outline.hpp"
 #include "engine/render/MeshRenderer.hpp"
+#include "engine/render/SkinnedMeshRenderer.hpp"
 #include "raid/enemy/MeleeEnemyBehaviour.hpp"
 #include "raid/enemy/RangeEnemyBehaviour.hpp"
 #include "raid/states/MeleeStateMachine.hpp"

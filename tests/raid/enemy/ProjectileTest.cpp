@@ -4,6 +4,8 @@
 
 #include "EnemyFixture.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/SphereCollider.hpp"
 #include "raid/enemy/BossSniperBulletBehavior.hpp"
 #include "raid/enemy/GrenadeBehavior.hpp"
 #include "raid/enemy/GrenaderEnemyBehavior.hpp"

@@ -19,6 +19,7 @@
 #include "raid/states/RifleStateMachine.hpp"
 #include "raid/states/ShotgunnerStateMachine.hpp"
 #include "raid/states/SniperStateMachine.hpp"
+#include "engine/nav/NavMesh.hpp"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "engine/core/Ref.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/Mesh.hpp"
+#include "engine/render/MaterialPropertyBlock.hpp"
 #include "framework/tween/TweenCase.hpp"
 #include "raid/characters/IHealth.hpp"
 #include "raid/drop/DropData.hpp"

@@ -4,6 +4,7 @@
 // number as its int parameter).
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Ref.hpp"
+#include "engine/anim/AnimationEventReceiver.hpp"
 #include "raid/enemy/EnemyType.hpp"
 
 class BaseEnemyBehavior;
