@@ -23,6 +23,7 @@
 #include "raid/control/ControlAssets.hpp"
 #include "raid/inventory/InventoryAssets.hpp"
 #include "enemies/EnemyTemplates.hpp"
+#include "player/PlayerContent.hpp"
 #include "raids/RaidContent.hpp"
 #include "onlineservices/OnlineServices.hpp"
 #include "scenes/Scenes.hpp"
@@ -54,6 +55,7 @@ void RegisterAssetTypes() {
     RegisterControlAssetTypes();
     RegisterOnlineAssetTypes();
     RegisterCampAssetTypes();
+    RegisterPlayerAssetTypes();
 }
 
 }  // namespace
@@ -74,6 +76,7 @@ void Install(const std::string& contentDir) {
     RegisterEnemyTemplates();
     InstallOnline();
     RegisterCampTemplates();
+    RegisterPlayerTemplates();
 
     engine::SceneManager::ClearBuildList();
     engine::SceneManager::AddToBuildList(kLoadingSceneName, BuildLoadingScene);

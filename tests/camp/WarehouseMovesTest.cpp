@@ -390,6 +390,7 @@ TEST_F(WarehouseMovesTest, EmptyCellsAndPlacesOutsideTheListsDoNothing) {
     EXPECT_FALSE(May(Pack(0), Store(99)));
     EXPECT_FALSE(May({Slot::Trophy, 0}, Pack(0)));
     EXPECT_EQ(Saves(), 0);
+    EXPECT_FALSE(Played("选中"));
 }
 
 }  // namespace

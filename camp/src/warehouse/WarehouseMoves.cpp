@@ -158,11 +158,12 @@ MoveOutcome WarehouseMoves::Drop(InventoryManager& inventory, CellPlace from, Ce
 }
 
 MoveOutcome WarehouseMoves::DoubleClick(InventoryManager& inventory, CellPlace at) {
+    InventoryCell* cell = EntryOf(inventory, at);
+    if (!cell || !*cell || (*cell)->IsEmpty()) return {};
+    // Once, after whatever the click did: a move, a refusal or nothing.
     struct SelectClip {
         ~SelectClip() { camp_sounds::Play("选中"); }
     } clip;
-    InventoryCell* cell = EntryOf(inventory, at);
-    if (!cell || !*cell || (*cell)->IsEmpty()) return {};
     const InventoryItem* item = (*cell)->ItemData;
 
     auto saved = [&inventory](MoveOutcome outcome) {

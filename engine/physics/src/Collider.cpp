@@ -39,7 +39,7 @@ Rigidbody* Collider::attachedRigidbody() const { return physics::PhysicsWorld::A
 
 Bounds Collider::bounds() const {
     physics::WorldShape s = physics::PhysicsWorld::ComputeShape(*this);
-    return Bounds::FromMinMax(s.aabbMin, s.aabbMax);
+    return Bounds{s.aabbMin, s.aabbMax};
 }
 
 void Collider::AppendTriangles(std::vector<Vector3>& vertices, std::vector<int>& indices) const {

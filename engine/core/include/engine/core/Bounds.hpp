@@ -1,17 +1,15 @@
 #pragma once
-// A world-space axis-aligned box, shared by the physics and render faces (collider and renderer bounds).
+// An axis-aligned box in world space: what a collider or a renderer covers.
 #include "engine/core/Math.hpp"
 
 namespace engine {
 
 struct Bounds {
-    Vector3 center{0.0f};
-    Vector3 extents{0.0f};  // half the size
-
-    static Bounds FromMinMax(const Vector3& min, const Vector3& max) { return {(min + max) * 0.5f, (max - min) * 0.5f}; }
-    Vector3 min() const { return center - extents; }
-    Vector3 max() const { return center + extents; }
-    Vector3 size() const { return extents * 2.0f; }
+    Vector3 min{0.0f};
+    Vector3 max{0.0f};
+    Vector3 center() const { return (min + max) * 0.5f; }
+    Vector3 size() const { return max - min; }
+    Vector3 extents() const { return (max - min) * 0.5f; }  // half the size
 };
 
 }  // namespace engine
