@@ -8,6 +8,7 @@
 #include "engine/anim/AnimatorController.hpp"
 #include "engine/assets/AssetDatabase.hpp"
 #include "engine/audio/AudioClip.hpp"
+#include "engine/audio/ClipLibrary.hpp"
 #include "engine/core/LayerMask.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Templates.hpp"
@@ -64,6 +65,7 @@ constexpr float kBodyHeight = 1.7f;
 constexpr float kBodyRadius = 0.36f;
 constexpr float kEliteScale = 1.3f;  // elites stand this much larger
 constexpr float kSensorPulse = 0.15f;
+constexpr float kHandSpan = 0.42f;  // from the back hand to the front one
 
 int Layer(const char* name) { return engine::LayerMask::NameToLayer(name); }
 
@@ -134,6 +136,7 @@ struct Body {
     Transform* leftHand = nullptr;
     engine::SkinnedMeshRenderer* mesh = nullptr;
     engine::RangeSensor* sensor = nullptr;
+    engine::CapsuleCollider* hitCollider = nullptr;
     engine::Animator* animator = nullptr;
     EnemyAnimationCallback* callback = nullptr;
     engine::Outline* outline = nullptr;
@@ -189,6 +192,13 @@ Body BuildBody(const std::string& name, Transform* parent, EnemyType type) {
     auto* body = b.root->AddComponent<engine::Rigidbody>();
     body->SetIsKinematic(true);
     body->SetUseGravity(false);
+    // What the player's bullets meet while the enemy lives (they pass through triggers).
+    GameObject* hit = GameObject::Create("Hit Collider", b.root->transform());
+    hit->SetLayer(Layer("Enemy"));
+    b.hitCollider = hit->AddComponent<engine::CapsuleCollider>();
+    b.hitCollider->SetRadius(kBodyRadius + 0.04f);
+    b.hitCollider->SetHeight(kBodyHeight);
+    b.hitCollider->SetCenter({0.0f, kBodyHeight * 0.5f, 0.0f});
 
     GameObject* vision = GameObject::Create("Vision", b.root->transform());
     vision->SetLayer(Layer("Ignore Raycast"));
@@ -226,8 +236,9 @@ Body BuildBody(const std::string& name, Transform* parent, EnemyType type) {
     // A darker visor shows where the enemy faces from above.
     Shape("Visor", b.spine, engine::PrimitiveType::Cube, {0.0f, 0.55f, kBodyRadius * 0.8f}, {0.42f, 0.12f, 0.16f},
           "enemy.weapon");
-    b.rightHand = Point("RightHand", b.spine, {0.3f, 0.1f, 0.35f})->transform();
-    b.leftHand = Point("LeftHand", b.spine, {-0.12f, 0.08f, 0.62f})->transform();
+    // Both hands on one line along the facing, the left one ahead: two-handed guns aim straight on.
+    b.rightHand = Point("RightHand", b.spine, {0.16f, 0.1f, 0.22f})->transform();
+    b.leftHand = Point("LeftHand", b.spine, {0.16f, 0.1f, 0.22f + kHandSpan})->transform();
 
     b.healthBar = BuildHealthBar(b.root->transform())->GetComponent<HealthbarBehaviour>();
     return b;
@@ -253,6 +264,7 @@ void Wire(BaseEnemyBehavior* e, const Body& b, EnemyType type) {
     e->meshRenderer = b.mesh;
     e->eliteOutline = b.outline;
     e->PlayerDetector = b.sensor;
+    e->baseHitCollider = b.hitCollider;
     e->StartClip = {Clip("BaseEnemyBehavior.StartClip_0"), Clip("BaseEnemyBehavior.StartClip_1")};
     e->SkinMaterial = Look("enemy." + kind);
     e->EliteSkinMaterial = Look("enemy." + kind + ".elite");
@@ -268,7 +280,8 @@ void Wire(BaseEnemyBehavior* e, const Body& b, EnemyType type) {
         engine::Log::Error("[Enemy Templates] There is no animator " + AnimatorOf(type));
 }
 
-// A gun model held on a rig: a dark box along the facing, gripped at its back, its muzzle at the front.
+// A gun model held on a rig, gripped at its back. A one-handed gun turns with the hand, so its muzzle
+// lies ahead on +z; a two-handed one looks from the front hand to the back one, so it is built along -z.
 struct Gun {
     WeaponRigBehavior* rig = nullptr;
     Transform* muzzle = nullptr;
@@ -277,15 +290,17 @@ struct Gun {
 Gun HoldGun(const Body& b, const char* name, Vector3 size, WeaponRigType rigType, const char* material = "enemy.weapon") {
     GameObject* go = GameObject::Create(name, b.spine);
     go->SetLayer(Layer("Enemy"));
-    Shape("Mesh", go->transform(), engine::PrimitiveType::Cube, {0.0f, 0.0f, size.z * 0.5f - 0.1f}, size, material);
+    const float ahead = rigType == WeaponRigType::OneHanded ? 1.0f : -1.0f;
+    Shape("Mesh", go->transform(), engine::PrimitiveType::Cube, {0.0f, 0.0f, ahead * (size.z * 0.5f - 0.1f)}, size,
+          material);
     Gun gun;
     gun.rig = go->AddComponent<WeaponRigBehavior>();
     gun.rig->rigType = rigType;
     gun.rig->primaryHandType = PrimaryHandType::Right;
     gun.rig->primaryHandAnchor = Point("Grip", go->transform(), {0.0f, 0.0f, 0.0f})->transform();
-    gun.rig->offHandAnchor = Point("Fore", go->transform(), {0.0f, 0.0f, size.z * 0.7f})->transform();
+    gun.rig->offHandAnchor = Point("Fore", go->transform(), {0.0f, 0.0f, ahead * kHandSpan})->transform();
     gun.rig->stickToPrimaryHand = true;
-    gun.muzzle = Point("Muzzle", go->transform(), {0.0f, 0.0f, size.z - 0.05f})->transform();
+    gun.muzzle = Point("Muzzle", go->transform(), {0.0f, 0.0f, ahead * (size.z - 0.05f)})->transform();
     return gun;
 }
 

@@ -7,6 +7,8 @@
 #include "engine/core/Transform.hpp"
 #include "raid/balance/BalanceDebugText.hpp"
 #include "raid/characters/CharactersController.hpp"
+#include "raid/weapons/WeaponUpgrade.hpp"
+#include "raid/weapons/WeaponsController.hpp"
 #include "enemy/RoomView.hpp"
 #include "ServiceState.hpp"
 
@@ -27,6 +29,12 @@ int CharacterPower() {
     const CharacterData* character = CharactersController::SelectedCharacter();
     const CharacterUpgrade* upgrade = character ? character->GetCurrentUpgrade() : nullptr;
     return upgrade ? upgrade->stats.power : 0;
+}
+
+int WeaponPower() {
+    const WeaponData* weapon = WeaponsController::GetCurrentWeapon();
+    const WeaponUpgrade* upgrade = weapon ? weapon->GetCurrentUpgrade() : nullptr;
+    return upgrade ? upgrade->power : 0;
 }
 
 }  // namespace
@@ -55,6 +63,10 @@ void BalanceController::OnDestroy() {
     s.powerRequirement = 1;
     s.upgradesDifference = 0;
     s.owner.reset();
+    CharactersController::OnCharacterUpgradedEvent().Remove(characterUpgraded);
+    CharactersController::OnCharacterSelectedEvent().Remove(characterSelected);
+    WeaponsController::WeaponUpgraded().Remove(weaponUpgraded);
+    WeaponsController::NewWeaponSelected().Remove(weaponSelected);
     if (BalanceDebugText* text = debugText.get()) {
         engine::Transform* canvas = text->transform()->parent();
         engine::Destroy(canvas ? canvas->gameObject() : text->gameObject());
@@ -65,6 +77,10 @@ void BalanceController::Init(BalanceDatabase* database) {
     State& s = S();
     s.owner = this;
     s.database = database;
+    characterUpgraded = CharactersController::OnCharacterUpgradedEvent().Add(this, [this](CharacterData*) { OnCharacterUpgraded(); });
+    characterSelected = CharactersController::OnCharacterSelectedEvent().Add(this, [this](CharacterData*) { OnCharacterSelected(); });
+    weaponUpgraded = WeaponsController::WeaponUpgraded().Add(this, [this] { OnWeaponUpgraded(); });
+    weaponSelected = WeaponsController::NewWeaponSelected().Add(this, [this] { OnWeaponSelected(); });
     UpdateDifficulty(false, 0);
     if (database && database->showDebugText) debugText = BalanceDebugText::Create();
 }
@@ -76,7 +92,9 @@ void BalanceController::UpdateDifficulty(bool highlight, int UD) {
         s.currentDifficulty = DEFAULT_DIFFICULTY();
         s.powerRequirement = 1;
     } else {
-        s.powerRequirement = RoomView::RequiredUpg();
+        const int required = RoomView::RequiredUpg();
+        s.powerRequirement = WeaponsController::GetCeilingKeyPower(required) +
+                             CharactersController::GetCeilingUpgradePower(required);
         s.upgradesDifference = UD;
         std::vector<DifficultySettings> sorted = db->difficultyPresets;
         std::stable_sort(sorted.begin(), sorted.end(), [](const DifficultySettings& a, const DifficultySettings& b) {
@@ -96,6 +114,6 @@ const DifficultySettings& BalanceController::DEFAULT_DIFFICULTY() {
 const DifficultySettings& BalanceController::CurrentDifficulty() { return S().currentDifficulty; }
 int BalanceController::PowerRequirement() { return S().powerRequirement; }
 int BalanceController::UpgradesDifference() { return S().upgradesDifference; }
-int BalanceController::CurrentGeneralPower() { return CharacterPower(); }
+int BalanceController::CurrentGeneralPower() { return CharacterPower() + WeaponPower(); }
 engine::Event<bool>& BalanceController::BalanceUpdated() { return S().balanceUpdated; }
 BalanceDatabase* BalanceController::Database() { return S().database; }

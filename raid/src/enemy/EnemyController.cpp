@@ -3,7 +3,8 @@
 #include "engine/core/Log.hpp"
 #include "raid/characters/CharacterBehaviour.hpp"
 #include "raid/characters/CharactersController.hpp"
-#include "raid/weapons/WeaponData.hpp"
+#include "raid/weapons/BaseGunBehavior.hpp"
+#include "raid/weapons/WeaponUpgrade.hpp"
 #include "ServiceState.hpp"
 
 namespace {
@@ -27,13 +28,13 @@ int CurrentHealth(const CharacterData* character) {
     return upgrade ? upgrade->stats.health : 0;
 }
 
-// Midpoint of the damage of the gun the player holds; 0 when there is none.
+// Midpoint of the damage of the gun the player holds (its mounted tier); 0 without one.
 int PlayerGunDamage() {
     const CharacterBehaviour* player = CharacterBehaviour::GetBehaviour();
-    const WeaponData* weapon = player ? player->Weapon() : nullptr;
-    const WeaponUpgrade* upgrade = weapon ? weapon->GetUpgrade(0) : nullptr;
-    if (!upgrade) return 0;
-    return Corvane::DuoInt(upgrade->damage.firstValue, upgrade->damage.secondValue).Lerp(0.5f);
+    if (!player) return 0;
+    if (const BaseGunBehavior* gun = player->Gun()) return gun->Damage().Lerp(0.5f);
+    const WeaponUpgrade* upgrade = player->MountedUpgrade();
+    return upgrade ? upgrade->damage.Lerp(0.5f) : 0;
 }
 
 }  // namespace

@@ -72,7 +72,18 @@ void EnemyStats::Read(const engine::AssetReader& reader) {
     ResetCalculated();
 }
 
+float EnemyStats::Hp() const {
+    return difficulty.healthMult * float(rescaled ? calculatedHp : std::max(1, Truncate(hp)));
+}
+
+Corvane::DuoInt EnemyStats::Damage() const { return (rescaled ? calculatedDamage : damage) * difficulty.damageMult; }
+
+Corvane::DuoInt EnemyStats::HpForPlayer() const {
+    return (rescaled ? calculatedHpForPlayer : healForPlayer) * difficulty.restoredHpMult;
+}
+
 void EnemyStats::ResetCalculated() {
+    rescaled = false;
     calculatedHp = std::max(1, Truncate(hp));
     calculatedDamage = damage;
     calculatedHpForPlayer = healForPlayer;
@@ -90,8 +101,7 @@ void EnemyStats::InitStatsRelation(int baseCreatureHealth) {
             // The second upgrade is the reference; a weapon without one leaves the relation unusable.
             float relation = 0.0f;
             if (weapon->upgrades.size() >= 2) {
-                const auto& d = weapon->upgrades[1].damage;
-                const int mid = Mid(Corvane::DuoInt(d.firstValue, d.secondValue));
+                const int mid = Mid(weapon->upgrades[1].damage);
                 if (mid > 0) relation = hp / float(mid);
             }
             enemyHpToCreatureDmgRelations.push_back({weapon, relation});
@@ -102,6 +112,7 @@ void EnemyStats::InitStatsRelation(int baseCreatureHealth) {
 }
 
 void EnemyStats::SetCurrentCreatureStats(int characterHealth, int weaponDmg, const DifficultySettings& preset) {
+    rescaled = true;
     difficulty = preset;
     creatureDamage = float(weaponDmg);
 

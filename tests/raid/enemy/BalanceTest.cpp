@@ -1,10 +1,13 @@
 // The difficulty balance: the raid difficulty index picks a preset by its thresholds; without presets,
 // or with the difficulty ignored, the default preset holds; the statics start clean for the next raid.
+#include <functional>
 #include <memory>
 
 #include "EngineTest.hpp"
 #include "raid/balance/BalanceController.hpp"
 #include "raid/balance/BalanceDebugText.hpp"
+#include "raid/characters/CharactersController.hpp"
+#include "raid/weapons/WeaponsController.hpp"
 
 namespace {
 
@@ -64,6 +67,27 @@ TEST_F(BalanceTest, ListenersHearEveryUpdateWithItsHighlight) {
     BalanceController::UpdateDifficulty(true, 0);
     BalanceController::UpdateDifficulty(false, 2);
     EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+}
+
+TEST_F(BalanceTest, AnyCharacterOrWeaponChangeDropsTheIndexToZero) {
+    Boot({{"normal", 1, 1, 1, 1}, {"hard", 2, 2, 2, 2}});
+    std::vector<bool> heard;
+    BalanceController::BalanceUpdated().Add([&](bool highlight) { heard.push_back(highlight); });
+    const std::function<void()> changes[] = {
+        [] { CharactersController::OnCharacterUpgradedEvent().Invoke(nullptr); },
+        [] { CharactersController::OnCharacterSelectedEvent().Invoke(nullptr); },
+        [] { WeaponsController::WeaponUpgraded().Invoke(); },
+        [] { WeaponsController::NewWeaponSelected().Invoke(); },
+    };
+    for (const auto& change : changes) {
+        BalanceController::UpdateDifficulty(false, 2);
+        ASSERT_EQ(BalanceController::CurrentDifficulty().note, "hard");
+        change();
+        EXPECT_EQ(BalanceController::UpgradesDifference(), 0);
+        EXPECT_EQ(BalanceController::CurrentDifficulty().note, "normal");
+    }
+    EXPECT_EQ(heard, (std::vector<bool>{false, true, false, false, false, true, false, false}))
+        << "upgrades highlight, selections do not";
 }
 
 TEST_F(BalanceTest, DestroyingTheServiceLeavesDefaultsForTheNextRaid) {

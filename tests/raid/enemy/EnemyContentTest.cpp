@@ -1,11 +1,14 @@
 // The shipped enemies: every regular kind has a record and a template that puts it together, the records
 // make a fair fight against a player of the first run, and a template left to its animator fights.
+#include <algorithm>
 #include <set>
 
 #include "EnemyFixture.hpp"
 #include "content/Game.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/assets/AssetDatabase.hpp"
+#include "engine/fx/Outline.hpp"
+#include "engine/render/SkinnedMeshRenderer.hpp"
 #include "raid/balance/BalanceDatabase.hpp"
 #include "raid/characters/HealthbarBehaviour.hpp"
 #include "raid/enemy/EnemiesDatabase.hpp"
@@ -103,7 +106,8 @@ TEST_F(EnemyContentTest, ShootersLeftToTheirAnimatorsHurtThePlayer) {
                            EnemyType::Sniper, EnemyType::Grenader}) {
         SCOPED_TRACE(ToString(type));
         character->Reload(true);
-        PlacePlayer({0, 0, 5});
+        const EnemyStats& stats = database->GetEnemyData(type)->stats;
+        PlacePlayer({0, 0, std::max(3.0f, (stats.fleeDistance + stats.attackDistance) * 0.5f)});
         BaseEnemyBehavior* enemy = Place(type, {0, 0, 0});
         engine::Ref<BaseEnemyBehavior> ref = enemy;
         engine::Loop::RunUntil([&] { return character->CurrentHealth() < 100.0f; }, 60 * 8);

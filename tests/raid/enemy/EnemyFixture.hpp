@@ -57,7 +57,6 @@ inline EnemyStats QuickStats() {
     s.preferedDistanceToPlayer = 0.3f;
     s.eliteHealthMult = 2.0f;
     s.eliteDamageMult = 1.5f;
-    s.ResetCalculated();
     return s;
 }
 

@@ -167,7 +167,6 @@ TEST_F(EnemyStatsTest, TheRescaleWorksOnTheRunCopyAndLeavesTheSharedRecordsAlone
     engine::AssetDatabase::Add(std::unique_ptr<engine::Asset>(shared));
     shared->enemies.resize(1);
     shared->enemies[0].stats.hp = 64.0f;
-    shared->enemies[0].stats.ResetCalculated();
 
     engine::GameObject* boot = engine::GameObject::Create("boot");
     auto* balance = boot->AddComponent<BalanceController>();
@@ -186,7 +185,8 @@ TEST_F(EnemyStatsTest, TheRescaleWorksOnTheRunCopyAndLeavesTheSharedRecordsAlone
     EXPECT_EQ(run.calculatedHp, 128);
     EXPECT_EQ(run.difficulty.note, "hard");
     EXPECT_FLOAT_EQ(run.Hp(), 256.0f);
-    EXPECT_EQ(shared->enemies[0].stats.calculatedHp, 64) << "the data asset is read-only";
+    EXPECT_FALSE(shared->enemies[0].stats.IsRescaled()) << "the data asset is read-only";
+    EXPECT_FLOAT_EQ(shared->enemies[0].stats.Hp(), 64.0f);
     EXPECT_EQ(shared->enemies[0].stats.difficulty.note, "Default");
 }
 

@@ -270,7 +270,6 @@ TEST_F(KindMachineTest, ADemoLightsItsFuseExplodesOnThePlayerAndItsNeighboursAnd
     EnemyStats stats = QuickStats();
     stats.attackDistance = 2.0f;
     stats.damage = {30, 30};
-    stats.ResetCalculated();
     auto* demo = Enemy<DemoEnemyBehavior, DemoStateMachine>({0, 0, 0}, stats);
     demo->TrophyPrefab = "Body";
     auto* neighbour = Enemy<RangeEnemyBehaviour, RangeStateMachine>({0, 0, -2});

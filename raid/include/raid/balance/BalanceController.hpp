@@ -37,5 +37,11 @@ public:
     BalanceDebugText* DebugText() const { return debugText.get(); }
 
 private:
+    void OnCharacterUpgraded() { UpdateDifficulty(true, 0); }
+    void OnCharacterSelected() { UpdateDifficulty(false, 0); }
+    void OnWeaponUpgraded() { UpdateDifficulty(true, 0); }
+    void OnWeaponSelected() { UpdateDifficulty(false, 0); }
+
     engine::Ref<BalanceDebugText> debugText;
+    engine::ListenerId characterUpgraded = 0, characterSelected = 0, weaponUpgraded = 0, weaponSelected = 0;
 };

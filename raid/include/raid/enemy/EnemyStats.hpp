@@ -49,11 +49,14 @@ struct EnemyStats {
     float restoredHpToDamage = 0.0f;
     float creatureDamage = 0.0f;
     DifficultySettings difficulty;
+    bool rescaled = false;
 
-    // Health, damage range and heal drop with the difficulty preset applied.
-    float Hp() const { return difficulty.healthMult * float(calculatedHp); }
-    Corvane::DuoInt Damage() const { return calculatedDamage * difficulty.damageMult; }
-    Corvane::DuoInt HpForPlayer() const { return calculatedHpForPlayer * difficulty.restoredHpMult; }
+    // Health, damage range and heal drop with the difficulty preset applied. Until the first rescale
+    // they are the editor values.
+    float Hp() const;
+    Corvane::DuoInt Damage() const;
+    Corvane::DuoInt HpForPlayer() const;
+    bool IsRescaled() const { return rescaled; }
 
     // The relations to the player's base health and to every weapon of the weapons service. Inputs the
     // formulas cannot divide by leave the relation at 0, which the rescale reads as "keep unscaled".
@@ -61,7 +64,7 @@ struct EnemyStats {
     // Health, damage and heal for the player's current health and gun damage, under `preset`. Each value
     // whose relation is unusable keeps its editor value.
     void SetCurrentCreatureStats(int characterHealth, int weaponDmg, const DifficultySettings& preset);
-    // The calculated values back to the editor values, no preset.
+    // The calculated values back to the editor values, no preset, not rescaled.
     void ResetCalculated();
 
     // Reads the editor values; a value the game would divide by or that breaks a fight (speeds, health,
