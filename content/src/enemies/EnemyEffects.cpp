@@ -12,13 +12,6 @@
 namespace content {
 namespace {
 
-struct Burst {
-    const char* name;
-    int count;
-    float lifetime, speed, size, gravity, radius;
-    engine::Color color;
-};
-
 // Sparks, blood, blasts and the scorch mark, each one burst of simple particles.
 constexpr Burst kBursts[] = {
     {"Shotgun Hit", 10, 0.35f, 3.0f, 0.16f, 1.0f, 0.1f, {0.85f, 0.1f, 0.1f, 1.0f}},
@@ -33,19 +26,7 @@ constexpr Burst kBursts[] = {
 engine::ObjectTemplate BurstTemplate(const Burst& b) {
     return {b.name, [b](engine::Transform* parent) {
                 engine::GameObject* go = engine::GameObject::Create(b.name, parent);
-                auto* p = go->AddComponent<engine::ParticleSystem>();
-                p->playOnAwake = false;
-                p->looping = false;
-                p->duration = 0.1f;
-                p->rateOverTime = 0.0f;
-                p->bursts = {{0.0f, b.count}};
-                p->startLifetime = b.lifetime;
-                p->startSpeed = b.speed;
-                p->startSize = b.size;
-                p->gravityModifier = b.gravity;
-                p->shapeRadius = b.radius;
-                p->startColor = b.color;
-                p->maxParticles = b.count;
+                AddBurst(go, b);
                 return go;
             }};
 }
@@ -76,6 +57,23 @@ engine::GameObject* BuildHitText(engine::Transform* parent) {
 }
 
 }  // namespace
+
+engine::ParticleSystem* AddBurst(engine::GameObject* go, const Burst& b) {
+    auto* p = go->AddComponent<engine::ParticleSystem>();
+    p->playOnAwake = false;
+    p->looping = false;
+    p->duration = 0.1f;
+    p->rateOverTime = 0.0f;
+    p->bursts = {{0.0f, b.count}};
+    p->startLifetime = b.lifetime;
+    p->startSpeed = b.speed;
+    p->startSize = b.size;
+    p->gravityModifier = b.gravity;
+    p->shapeRadius = b.radius;
+    p->startColor = b.color;
+    p->maxParticles = b.count;
+    return p;
+}
 
 std::vector<std::shared_ptr<Corvane::Particle>> EnemyParticles() {
     std::vector<std::shared_ptr<Corvane::Particle>> out;

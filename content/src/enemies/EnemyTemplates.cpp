@@ -110,20 +110,9 @@ GameObject* Point(const std::string& name, Transform* parent, Vector3 position) 
     return go;
 }
 
-// A short burst of bright sparks, played in place by its owner.
+// A short flash of sparks at a muzzle, played in place by its owner.
 engine::ParticleSystem* Muzzle(Transform* parent, Vector3 position, engine::Color color) {
-    GameObject* go = Point("Muzzle Flash", parent, position);
-    auto* p = go->AddComponent<engine::ParticleSystem>();
-    p->playOnAwake = false;
-    p->looping = false;
-    p->duration = 0.1f;
-    p->rateOverTime = 0.0f;
-    p->bursts = {{0.0f, 6}};
-    p->startLifetime = 0.12f;
-    p->startSpeed = 2.5f;
-    p->startSize = 0.14f;
-    p->startColor = color;
-    return p;
+    return AddBurst(Point("Muzzle Flash", parent, position), {"Muzzle Flash", 6, 0.12f, 2.5f, 0.14f, 0.0f, 0.0f, color});
 }
 
 // The parts every enemy shares. `build` adds the kind's behaviour and machine inside the build scope,
@@ -476,13 +465,6 @@ void RegisterGrenade(const char* name, const char* material) {
 }  // namespace
 
 std::string EnemyTemplateName(EnemyType type) { return "Enemy " + ToString(type); }
-
-const std::vector<EnemyType>& RegularEnemyKinds() {
-    static const std::vector<EnemyType> kinds{EnemyType::Pistol,   EnemyType::BatMelee, EnemyType::Demo,
-                                              EnemyType::Sniper,   EnemyType::Rifle,    EnemyType::Cowboy,
-                                              EnemyType::Grenader, EnemyType::Shotguner};
-    return kinds;
-}
 
 void RegisterEnemyAssetTypes() { engine::RegisterAnimationAssetTypes(); }
 

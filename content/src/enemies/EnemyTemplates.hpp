@@ -11,10 +11,26 @@
 #include <vector>
 
 #include "framework/floatingtext/FloatingTextController.hpp"
+#include "engine/core/Math.hpp"
 #include "framework/particles/Particle.hpp"
 #include "raid/enemy/EnemyType.hpp"
 
+namespace engine {
+class GameObject;
+class ParticleSystem;
+}  // namespace engine
+
 namespace content {
+
+// One burst of simple particles: sparks, blood, blasts, muzzle flashes.
+struct Burst {
+    const char* name;
+    int count;
+    float lifetime, speed, size, gravity, radius;
+    engine::Color color;
+};
+// The particle system of `burst` on `go`, played only when asked.
+engine::ParticleSystem* AddBurst(engine::GameObject* go, const Burst& burst);
 
 inline constexpr const char* kEnemyBodyTemplate = "Enemy Body";
 inline constexpr const char* kEnemyBulletTemplate = "Enemy Bullet";
@@ -26,8 +42,6 @@ inline constexpr const char* kEnemyHealthBarTemplate = "Enemy Health Bar";
 
 // "Enemy " + the type's name.
 std::string EnemyTemplateName(EnemyType type);
-// The regular kinds that have a template, in database order.
-const std::vector<EnemyType>& RegularEnemyKinds();
 
 // The asset types of the enemies' data (their animator set-ups).
 void RegisterEnemyAssetTypes();

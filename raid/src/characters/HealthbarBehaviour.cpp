@@ -12,13 +12,9 @@
 #include "framework/tween/Tween.hpp"
 #include "framework/tween/UITweenCases.hpp"
 #include "raid/characters/IHealth.hpp"
+#include "KillCase.hpp"
 
 namespace {
-
-void Kill(Corvane::TweenCasePtr& tweenCase) {
-    if (tweenCase) tweenCase->Kill();
-    tweenCase.reset();
-}
 
 float FillOf(const IHealth* source) {
     if (!source) return 0.0f;
@@ -29,8 +25,8 @@ float FillOf(const IHealth* source) {
 }  // namespace
 
 void HealthbarBehaviour::OnDestroy() {
-    Kill(maskTweenCase);
-    Kill(panelTweenCase);
+    KillCase(maskTweenCase);
+    KillCase(panelTweenCase);
 }
 
 void HealthbarBehaviour::Init(engine::Transform* parent, const IHealth* health, bool always, engine::Vector3 offset,
@@ -68,7 +64,7 @@ void HealthbarBehaviour::OnHealthChanged() {
     fill = FillOf(source);
     if (auto* image = healthFillImage.get()) image->SetFillAmount(fill);
     if (auto* image = maskFillImage.get()) {
-        Kill(maskTweenCase);
+        KillCase(maskTweenCase);
         maskTweenCase = Corvane::ImageTweenCases::DOFillAmount(image, fill, 0.3f)->SetEasing(Corvane::Ease::Type::QuintIn);
     }
     if (auto* text = healthText.get(); text && source)
@@ -114,7 +110,7 @@ void HealthbarBehaviour::DisableBar() {
 
 void HealthbarBehaviour::ForceDisable() {
     isDisabled = true;
-    Kill(panelTweenCase);
+    KillCase(panelTweenCase);
     if (auto* group = healthBarCanvasGroup.get()) group->gameObject()->SetActive(false);
     BarObject()->SetActive(false);
 }
@@ -132,7 +128,7 @@ engine::GameObject* HealthbarBehaviour::BarObject() const {
 }
 
 void HealthbarBehaviour::Fade(float alpha, float time, Corvane::SimpleCallback onComplete) {
-    Kill(panelTweenCase);
+    KillCase(panelTweenCase);
     engine::ui::CanvasGroup* group = healthBarCanvasGroup.get();
     if (!group) {
         if (onComplete) onComplete();

@@ -33,6 +33,7 @@
 #include "raid/states/IStateMachine.hpp"
 #include "RoomView.hpp"
 #include "ServiceState.hpp"
+#include "KillCase.hpp"
 
 namespace {
 
@@ -100,8 +101,8 @@ void BaseEnemyBehavior::Awake() {
 
 void BaseEnemyBehavior::OnDestroy() {
     RoomView::Unregister(this);
-    if (hitShineTweenCase) hitShineTweenCase->Kill();
-    if (ragdollCase) ragdollCase->Kill();
+    KillCase(hitShineTweenCase);
+    KillCase(ragdollCase);
     // The bar lives outside the enemy.
     if (HealthbarBehaviour* bar = healthbarBehaviour.get()) bar->Destroy();
 }
@@ -185,8 +186,7 @@ void BaseEnemyBehavior::Init() {
 }
 
 void BaseEnemyBehavior::OnRoomDone() {
-    if (ragdollCase) ragdollCase->Kill();
-    ragdollCase.reset();
+    KillCase(ragdollCase);
 }
 
 void BaseEnemyBehavior::Unload() {
@@ -234,7 +234,7 @@ void BaseEnemyBehavior::HitEffect() {
     engine::SkinnedMeshRenderer* renderer = meshRenderer.get();
     if (!renderer || Now() - lastHitShineTime < HitFlashInterval) return;
     lastHitShineTime = Now();
-    if (hitShineTweenCase) hitShineTweenCase->Kill();
+    KillCase(hitShineTweenCase);
     renderer->GetPropertyBlock(hitShinePropertyBlock);
     hitShinePropertyBlock.SetColor(engine::Shader::EmissionColorId(), HIT_OVERLAY_COLOR);
     renderer->SetPropertyBlock(hitShinePropertyBlock);
@@ -271,7 +271,7 @@ void BaseEnemyBehavior::OnDeath() {
 
     SetWeaponRigsEnabled(false);
     ragdoll.ActivateWithForce(lastProjectilePosition, deathExplosionForce, deathExplosionRadius);
-    if (ragdollCase) ragdollCase->Kill();
+    KillCase(ragdollCase);
     ragdollCase = Corvane::Tween::DelayedCall(this, 2.0f, [this] { ragdoll.Disable(); });
 
     OnDiedEvent().Invoke(this);
@@ -299,6 +299,11 @@ int BaseEnemyBehavior::GetCurrentDamage() const {
     if (isDead) return 0;
     const EnemyStats& s = Stats();
     return int(float(s.Damage().Random()) * (tier == EnemyTier::Elite ? s.eliteDamageMult : 1.0f));
+}
+
+void BaseEnemyBehavior::StartAttack(int triggerHash) {
+    IsAttacking = true;
+    if (engine::Animator* animator = Animator()) animator->SetTrigger(triggerHash);
 }
 
 void BaseEnemyBehavior::InterruptAttack() {

@@ -19,10 +19,7 @@ void CowboyEnemyBehavior::FixedUpdate() {
     FollowHealthBar();
 }
 
-void CowboyEnemyBehavior::Attack() {
-    IsAttacking = true;
-    if (engine::Animator* animator = Animator()) animator->SetTrigger(kShootHash);
-}
+void CowboyEnemyBehavior::Attack() { StartAttack(kShootHash); }
 
 void CowboyEnemyBehavior::Shoot(engine::Transform* point, engine::ParticleSystem* particle) {
     if (!IsAttacking || isDead) return;

@@ -11,6 +11,7 @@
 #include "raid/characters/CharacterBehaviour.hpp"
 #include "raid/enemy/WeaponRigBehavior.hpp"
 #include "RoomView.hpp"
+#include "KillCase.hpp"
 
 namespace {
 const int kAttackHash = engine::Animator::Hash("Attack");
@@ -40,8 +41,7 @@ void DemoEnemyBehavior::LightUpFuse() {
 }
 
 void DemoEnemyBehavior::Attack() {
-    IsAttacking = true;
-    if (engine::Animator* animator = Animator()) animator->SetTrigger(kAttackHash);
+    StartAttack(kAttackHash);
     if (engine::NavMeshAgent* agent = NavMeshAgent()) {
         agent->SetSpeed(0.0f);
         if (agent->isActiveAndEnabled() && agent->isOnNavMesh()) agent->SetIsStopped(true);
@@ -52,7 +52,7 @@ void DemoEnemyBehavior::Attack() {
     if (engine::Transform* circle = explosionCircle.get()) {
         circle->gameObject()->SetActive(true);
         circle->SetLocalScale(engine::Vector3(0.0f, 0.2f, 0.0f));
-        if (explosionRadiusScaleCase) explosionRadiusScaleCase->Kill();
+        KillCase(explosionRadiusScaleCase);
         explosionRadiusScaleCase =
             Corvane::TransformTweenCases::DOScale(circle, 2.0f * explosionRadius, CircleGrowTime)
                 ->SetEasing(Corvane::Ease::Type::QuadOut);
@@ -102,13 +102,11 @@ void DemoEnemyBehavior::Explode() {
 void DemoEnemyBehavior::OnDeath() {
     if (isDead) return;
     BaseEnemyBehavior::OnDeath();
-    if (explosionRadiusScaleCase) explosionRadiusScaleCase->Kill();
-    explosionRadiusScaleCase.reset();
+    KillCase(explosionRadiusScaleCase);
     if (engine::Transform* circle = explosionCircle.get()) circle->gameObject()->SetActive(false);
     if (engine::GameObject* fuse = fuseObj.get()) fuse->SetActive(false);
     if (exploded) {
-        if (ragdollCase) ragdollCase->Kill();
-        ragdollCase.reset();
+        KillCase(ragdollCase);
     } else if (WeaponRigBehavior* rig = weaponRigBehavior.get()) {
         rig->SetEnabled(false);
     }

@@ -46,13 +46,12 @@ void MeleeEnemyBehaviour::OnDeath() {
 void MeleeEnemyBehaviour::Attack() {
     if (isHitting) return;
     isHitting = true;
-    IsAttacking = true;
     isSlowRunning = true;
     IsWalking = true;
     slowRunningTimer = slowDownDuration.Random();
     SetAgentSpeed(slowDownSpeedMult * Stats().moveSpeed);
     if (Corvane::AudioClips* clips = Corvane::AudioController::AudioClips()) PlayClip(clips->enemyMeleeHit, 0.5f);
-    if (engine::Animator* animator = Animator()) animator->SetTrigger(kAttackHash);
+    StartAttack(kAttackHash);
 }
 
 void MeleeEnemyBehaviour::OnAnimatorCallback(EnemyCallbackType type) {

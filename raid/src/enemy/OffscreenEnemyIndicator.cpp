@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "framework/tween/GraphicTweenCases.hpp"
 #include "raid/enemy/BaseEnemyBehavior.hpp"
+#include "KillCase.hpp"
 
 namespace {
 constexpr float kPi = 3.14159265f;
@@ -53,14 +54,13 @@ void OffscreenEnemyIndicator::Update() {
 void OffscreenEnemyIndicator::Show() {
     isEnabled = true;
     isTransparent = false;
-    if (fadeCase) fadeCase->Kill();
+    KillCase(fadeCase);
     if (engine::ui::Image* i = image.get()) fadeCase = Corvane::GraphicTweenCases::DOFade(i, 1.0f, FadeTime);
 }
 
 void OffscreenEnemyIndicator::Hide() {
     isEnabled = false;
-    if (fadeCase) fadeCase->Kill();
-    fadeCase.reset();
+    KillCase(fadeCase);
     if (engine::ui::Image* i = image.get())
         fadeCase = Corvane::GraphicTweenCases::DOFade(i, 0.0f, FadeTime)->OnComplete([this] { isTransparent = true; });
     else

@@ -27,10 +27,7 @@ void RangeEnemyBehaviour::FixedUpdate() {
     if (IsGameplayActive()) FollowHealthBar();
 }
 
-void RangeEnemyBehaviour::Attack() {
-    IsAttacking = true;
-    if (engine::Animator* animator = Animator()) animator->SetTrigger(kShootHash);
-}
+void RangeEnemyBehaviour::Attack() { StartAttack(kShootHash); }
 
 void RangeEnemyBehaviour::OnAnimatorCallback(EnemyCallbackType type) {
     switch (type) {

@@ -26,10 +26,7 @@ void ShotgunerEnemyBehavior::FixedUpdate() {
     FollowHealthBar();
 }
 
-void ShotgunerEnemyBehavior::Attack() {
-    IsAttacking = true;
-    if (engine::Animator* animator = Animator()) animator->SetTrigger(kShootHash);
-}
+void ShotgunerEnemyBehavior::Attack() { StartAttack(kShootHash); }
 
 std::vector<engine::Vector3> ShotgunerEnemyBehavior::VolleyDirections(engine::Vector3 aim, int count) const {
     std::vector<engine::Vector3> directions;

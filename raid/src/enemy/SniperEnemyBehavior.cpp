@@ -28,10 +28,7 @@ void SniperEnemyBehavior::Update() {
     if (IsGameplayActive()) FollowHealthBar();
 }
 
-void SniperEnemyBehavior::Attack() {
-    IsAttacking = true;
-    if (engine::Animator* animator = Animator()) animator->SetTrigger(kShootHash);
-}
+void SniperEnemyBehavior::Attack() { StartAttack(kShootHash); }
 
 void SniperEnemyBehavior::OnAnimatorCallback(EnemyCallbackType type) {
     if (type == EnemyCallbackType::Hit) {

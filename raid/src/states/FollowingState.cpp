@@ -16,12 +16,15 @@ void FollowingState::OnStart() {
 }
 
 void FollowingState::OnUpdate() {
-    const engine::Vector3 targetPos = Target->TargetPosition();
-    if (glm::distance(targetPos, cachedTargetPos) > RepathDistance) {
-        cachedTargetPos = targetPos;
-        Target->MoveToPoint(cachedTargetPos);
-    }
+    Repath(RepathDistance);
     UpdateSpeed();
+}
+
+void FollowingState::Repath(float distance) {
+    const engine::Vector3 targetPos = Target->TargetPosition();
+    if (glm::distance(targetPos, cachedTargetPos) <= distance) return;
+    cachedTargetPos = targetPos;
+    Target->MoveToPoint(cachedTargetPos);
 }
 
 void FollowingState::UpdateSpeed() {

@@ -8,11 +8,7 @@ void MeleeFollowAttackState::OnStart() {
 }
 
 void MeleeFollowAttackState::OnUpdate() {
-    const engine::Vector3 targetPos = Target->TargetPosition();
-    if (glm::distance(targetPos, cachedTargetPos) > MeleeRepathDistance) {
-        cachedTargetPos = targetPos;
-        Target->MoveToPoint(cachedTargetPos);
-    }
+    Repath(MeleeRepathDistance);
     UpdateSpeed();
     if (Target->IsTargetInAttackRange() && !isAttacking && !CharacterBehaviour::IsDead()) {
         isAttacking = true;

@@ -3,15 +3,11 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/nav/NavMeshAgent.hpp"
 #include "framework/tween/Tween.hpp"
+#include "KillCase.hpp"
 
 namespace {
 
 const int kMovementSpeedHash = engine::Animator::Hash("Movement Speed");
-
-void Kill(Corvane::TweenCasePtr& tweenCase) {
-    if (tweenCase) tweenCase->Kill();
-    tweenCase.reset();
-}
 
 }  // namespace
 
@@ -21,7 +17,7 @@ engine::Vector3 PatrollingState::FirstPoint() const {
 }
 
 void PatrollingState::OnStart() {
-    Kill(idleCase);
+    KillCase(idleCase);
     const auto& points = Target->PatrollingPoints();
     if (points.empty() || (points.size() == 1 && glm::distance(Position(), points[0]) < ArrivalDistance)) {
         isStationary = true;
@@ -49,7 +45,7 @@ void PatrollingState::OnUpdate() {
             Target->StopMoving();
         } else {
             pointId = (pointId + 1) % int(points.size());
-            Kill(idleCase);
+            KillCase(idleCase);
             idleCase = Corvane::Tween::DelayedCall(Target, Target->Stats().patrollingIdleDuration, [this] { GoToPoint(); });
         }
     }
@@ -62,5 +58,5 @@ void PatrollingState::OnUpdate() {
 
 void PatrollingState::OnEnd() {
     Target->StopMoving();
-    Kill(idleCase);
+    KillCase(idleCase);
 }

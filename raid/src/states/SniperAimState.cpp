@@ -5,20 +5,17 @@
 #include "framework/tween/Tween.hpp"
 #include "raid/enemy/SniperEnemyBehavior.hpp"
 #include "Facing.hpp"
+#include "KillCase.hpp"
 
 namespace {
 const int kAimHash = engine::Animator::Hash("Aim");
 
-void Kill(Corvane::TweenCasePtr& tweenCase) {
-    if (tweenCase) tweenCase->Kill();
-    tweenCase.reset();
-}
 }  // namespace
 
 void SniperAimState::OnStart() {
     isYellow = true;
     Target->EnableLaser();
-    Kill(delayedCase);
+    KillCase(delayedCase);
     delayedCase = Corvane::Tween::DelayedCall(Target, Target->YellowAimingDuration(), [this] {
         isYellow = false;
         Target->MakeLaserRed();
@@ -34,7 +31,7 @@ void SniperAimState::OnUpdate() {
 }
 
 void SniperAimState::OnEnd() {
-    Kill(delayedCase);
+    KillCase(delayedCase);
     Target->DisableLaser();
     if (engine::Animator* animator = Target->Animator()) animator->SetBool(kAimHash, false);
 }

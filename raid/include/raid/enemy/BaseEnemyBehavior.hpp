@@ -198,6 +198,8 @@ public:
 protected:
     // Kind-specific flags of an attack that was cut short.
     virtual void OnAttackInterrupted() {}
+    // An attack under way, started by the animator trigger `triggerHash`.
+    void StartAttack(int triggerHash);
     // The health bar follows the enemy.
     void FollowHealthBar();
     // The level says gameplay runs.

@@ -14,6 +14,8 @@ public:
     void OnEnd() override;
 
 protected:
+    // A new path when the target moved more than `distance` from where the enemy heads.
+    void Repath(float distance);
     // Speed switching between walking and running and the movement parameter, shared with the melee chase.
     void UpdateSpeed();
 
