@@ -112,7 +112,8 @@ GameObject* Point(const std::string& name, Transform* parent, Vector3 position) 
 
 // A short flash of sparks at a muzzle, played in place by its owner.
 engine::ParticleSystem* Muzzle(Transform* parent, Vector3 position, engine::Color color) {
-    return AddBurst(Point("Muzzle Flash", parent, position), {"Muzzle Flash", 6, 0.12f, 2.5f, 0.14f, 0.0f, 0.0f, color});
+    return AddBurst(Point("Muzzle Flash", parent, position),
+                    {"Muzzle Flash", 6, 0.12f, 2.5f, 0.14f, 0.0f, 0.0f, color});
 }
 
 // The parts every enemy shares. `build` adds the kind's behaviour and machine inside the build scope,
@@ -257,7 +258,8 @@ void Wire(BaseEnemyBehavior* e, const Body& b, EnemyType type) {
     e->StartClip = {Clip("BaseEnemyBehavior.StartClip_0"), Clip("BaseEnemyBehavior.StartClip_1")};
     e->SkinMaterial = Look("enemy." + kind);
     e->EliteSkinMaterial = Look("enemy." + kind + ".elite");
-    e->eliteCase.pairs.push_back({b.mesh, engine::Mesh::Primitive(engine::PrimitiveType::Capsule), ScaledCapsule(kEliteScale)});
+    e->eliteCase.pairs.push_back(
+        {b.mesh, engine::Mesh::Primitive(engine::PrimitiveType::Capsule), ScaledCapsule(kEliteScale)});
     e->rightHandBone = b.rightHand;
     e->leftHandBone = b.leftHand;
     e->HitTarget = b.spine;
@@ -276,7 +278,8 @@ struct Gun {
     Transform* muzzle = nullptr;
 };
 
-Gun HoldGun(const Body& b, const char* name, Vector3 size, WeaponRigType rigType, const char* material = "enemy.weapon") {
+Gun HoldGun(const Body& b, const char* name, Vector3 size, WeaponRigType rigType,
+            const char* material = "enemy.weapon") {
     GameObject* go = GameObject::Create(name, b.spine);
     go->SetLayer(Layer("Enemy"));
     const float ahead = rigType == WeaponRigType::OneHanded ? 1.0f : -1.0f;
@@ -307,58 +310,62 @@ GameObject* Build(Transform* parent, EnemyType type, const std::function<void(Ki
 const engine::Color kFlash(1.0f, 0.85f, 0.35f, 1.0f);
 
 GameObject* BuildPistol(Transform* parent) {
-    return Build<RangeEnemyBehaviour, RangeStateMachine>(parent, EnemyType::Pistol, [](RangeEnemyBehaviour* e, const Body& b) {
-        Gun gun = HoldGun(b, "Pistol", {0.1f, 0.14f, 0.32f}, WeaponRigType::OneHanded);
-        e->weapons.emplace_back(gun.rig);
-        e->shootPointTransform = gun.muzzle;
-        e->gunFireParticle = Muzzle(gun.muzzle, {}, kFlash);
-        e->bulletPrefab = kEnemyBulletTemplate;
-        e->bulletSpeed = 16.0f;
-        e->bulletClip = Clip("RangeEnemyBehaviour.bulletClip");
-    });
+    return Build<RangeEnemyBehaviour, RangeStateMachine>(
+        parent, EnemyType::Pistol, [](RangeEnemyBehaviour* e, const Body& b) {
+            Gun gun = HoldGun(b, "Pistol", {0.1f, 0.14f, 0.32f}, WeaponRigType::OneHanded);
+            e->weapons.emplace_back(gun.rig);
+            e->shootPointTransform = gun.muzzle;
+            e->gunFireParticle = Muzzle(gun.muzzle, {}, kFlash);
+            e->bulletPrefab = kEnemyBulletTemplate;
+            e->bulletSpeed = 16.0f;
+            e->bulletClip = Clip("RangeEnemyBehaviour.bulletClip");
+        });
 }
 
 GameObject* BuildRifle(Transform* parent) {
-    return Build<RifleEnemyBehavior, RifleStateMachine>(parent, EnemyType::Rifle, [](RifleEnemyBehavior* e, const Body& b) {
-        e->weapons.emplace_back(HoldGun(b, "Rifle", {0.1f, 0.14f, 0.9f}, WeaponRigType::TwoHanded).rig);
-    });
+    return Build<RifleEnemyBehavior, RifleStateMachine>(
+        parent, EnemyType::Rifle, [](RifleEnemyBehavior* e, const Body& b) {
+            e->weapons.emplace_back(HoldGun(b, "Rifle", {0.1f, 0.14f, 0.9f}, WeaponRigType::TwoHanded).rig);
+        });
 }
 
 GameObject* BuildCowboy(Transform* parent) {
-    return Build<CowboyEnemyBehavior, CowboyStateMachine>(parent, EnemyType::Cowboy, [](CowboyEnemyBehavior* e, const Body& b) {
-        Gun right = HoldGun(b, "Right Revolver", {0.09f, 0.13f, 0.34f}, WeaponRigType::OneHanded);
-        Gun left = HoldGun(b, "Left Revolver", {0.09f, 0.13f, 0.34f}, WeaponRigType::OneHanded);
-        left.rig->primaryHandType = PrimaryHandType::Left;
-        e->weapons = {right.rig, left.rig};
-        e->rightShootPoint = right.muzzle;
-        e->leftShootPoint = left.muzzle;
-        e->rightGunFireParticle = Muzzle(right.muzzle, {}, kFlash);
-        e->leftGunFireParticle = Muzzle(left.muzzle, {}, kFlash);
-        e->bulletPrefab = kEnemyBulletTemplate;
-        e->bulletSpeed = 18.0f;
-        e->bulletClip = Clip("CowboyEnemyBehavior.bulletClip");
-    });
+    return Build<CowboyEnemyBehavior, CowboyStateMachine>(
+        parent, EnemyType::Cowboy, [](CowboyEnemyBehavior* e, const Body& b) {
+            Gun right = HoldGun(b, "Right Revolver", {0.09f, 0.13f, 0.34f}, WeaponRigType::OneHanded);
+            Gun left = HoldGun(b, "Left Revolver", {0.09f, 0.13f, 0.34f}, WeaponRigType::OneHanded);
+            left.rig->primaryHandType = PrimaryHandType::Left;
+            e->weapons = {right.rig, left.rig};
+            e->rightShootPoint = right.muzzle;
+            e->leftShootPoint = left.muzzle;
+            e->rightGunFireParticle = Muzzle(right.muzzle, {}, kFlash);
+            e->leftGunFireParticle = Muzzle(left.muzzle, {}, kFlash);
+            e->bulletPrefab = kEnemyBulletTemplate;
+            e->bulletSpeed = 18.0f;
+            e->bulletClip = Clip("CowboyEnemyBehavior.bulletClip");
+        });
 }
 
 GameObject* BuildSniper(Transform* parent) {
-    return Build<SniperEnemyBehavior, SniperStateMachine>(parent, EnemyType::Sniper, [](SniperEnemyBehavior* e, const Body& b) {
-        Gun gun = HoldGun(b, "Sniper Rifle", {0.09f, 0.12f, 1.2f}, WeaponRigType::TwoHanded);
-        e->weapons.emplace_back(gun.rig);
-        e->weaponExit = gun.muzzle;
-        e->gunFireParticle = Muzzle(gun.muzzle, {}, kFlash);
-        GameObject* laser = Shape("Laser", b.root->transform(), engine::PrimitiveType::Cube, {}, {0.05f, 0.05f, 1.0f},
-                                  "enemy.laser");
-        e->laserTransform = laser->transform();
-        e->laserRenderer = laser->GetComponent<engine::MeshRenderer>();
-        e->alertColor = engine::Color(1.0f, 0.85f, 0.1f, 1.0f);
-        e->redColor = engine::Color(1.0f, 0.1f, 0.1f, 1.0f);
-        e->bulletPrefab = kEnemySniperBulletTemplate;
-        e->bulletSpeed = 45.0f;
-        e->yellowAimingDuration = 1.1f;
-        e->redAimingDuration = 0.45f;
-        e->isRedStatic = true;
-        e->bulletClip = Clip("SniperEnemyBehavior.bulletClip");
-    });
+    return Build<SniperEnemyBehavior, SniperStateMachine>(
+        parent, EnemyType::Sniper, [](SniperEnemyBehavior* e, const Body& b) {
+            Gun gun = HoldGun(b, "Sniper Rifle", {0.09f, 0.12f, 1.2f}, WeaponRigType::TwoHanded);
+            e->weapons.emplace_back(gun.rig);
+            e->weaponExit = gun.muzzle;
+            e->gunFireParticle = Muzzle(gun.muzzle, {}, kFlash);
+            GameObject* laser = Shape("Laser", b.root->transform(), engine::PrimitiveType::Cube, {},
+                                      {0.05f, 0.05f, 1.0f}, "enemy.laser");
+            e->laserTransform = laser->transform();
+            e->laserRenderer = laser->GetComponent<engine::MeshRenderer>();
+            e->alertColor = engine::Color(1.0f, 0.85f, 0.1f, 1.0f);
+            e->redColor = engine::Color(1.0f, 0.1f, 0.1f, 1.0f);
+            e->bulletPrefab = kEnemySniperBulletTemplate;
+            e->bulletSpeed = 45.0f;
+            e->yellowAimingDuration = 1.1f;
+            e->redAimingDuration = 0.45f;
+            e->isRedStatic = true;
+            e->bulletClip = Clip("SniperEnemyBehavior.bulletClip");
+        });
 }
 
 GameObject* BuildShotgunner(Transform* parent) {
@@ -378,14 +385,15 @@ GameObject* BuildShotgunner(Transform* parent) {
 }
 
 GameObject* BuildGrenader(Transform* parent) {
-    return Build<GrenaderEnemyBehavior, GrenaderStateMachine>(parent, EnemyType::Grenader, [](GrenaderEnemyBehavior* e, const Body& b) {
-        GameObject* held = Shape("Held Grenade", b.rightHand, engine::PrimitiveType::Sphere, {}, Vector3(0.22f),
-                                 "enemy.grenade");
-        e->grenadeObject = held;
-        e->grenadeStartPosition = b.rightHand;
-        e->grenadePrefab = kEnemyGrenadeTemplate;
-        e->eliteGrenadePrefab = kEnemyEliteGrenadeTemplate;
-    });
+    return Build<GrenaderEnemyBehavior, GrenaderStateMachine>(
+        parent, EnemyType::Grenader, [](GrenaderEnemyBehavior* e, const Body& b) {
+            GameObject* held =
+                Shape("Held Grenade", b.rightHand, engine::PrimitiveType::Sphere, {}, Vector3(0.22f), "enemy.grenade");
+            e->grenadeObject = held;
+            e->grenadeStartPosition = b.rightHand;
+            e->grenadePrefab = kEnemyGrenadeTemplate;
+            e->eliteGrenadePrefab = kEnemyEliteGrenadeTemplate;
+        });
 }
 
 GameObject* BuildDemo(Transform* parent) {
@@ -406,14 +414,15 @@ GameObject* BuildDemo(Transform* parent) {
 }
 
 GameObject* BuildMelee(Transform* parent) {
-    return Build<MeleeEnemyBehaviour, MeleeStateMachine>(parent, EnemyType::BatMelee, [](MeleeEnemyBehaviour* e, const Body& b) {
-        Gun bat = HoldGun(b, "Bat", {0.09f, 0.09f, 0.85f}, WeaponRigType::OneHanded, "enemy.bat");
-        e->weapons.emplace_back(bat.rig);
-        e->hitParticlePosition = bat.muzzle;
-        e->hitRadius = 2.0f;
-        e->slowDownDuration = {0.5f, 0.9f};
-        e->slowDownSpeedMult = 0.45f;
-    });
+    return Build<MeleeEnemyBehaviour, MeleeStateMachine>(
+        parent, EnemyType::BatMelee, [](MeleeEnemyBehaviour* e, const Body& b) {
+            Gun bat = HoldGun(b, "Bat", {0.09f, 0.09f, 0.85f}, WeaponRigType::OneHanded, "enemy.bat");
+            e->weapons.emplace_back(bat.rig);
+            e->hitParticlePosition = bat.muzzle;
+            e->hitRadius = 2.0f;
+            e->slowDownDuration = {0.5f, 0.9f};
+            e->slowDownSpeedMult = 0.45f;
+        });
 }
 
 // A bright red dot with a short trail.

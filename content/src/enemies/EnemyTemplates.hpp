@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
-#include "framework/floatingtext/FloatingTextController.hpp"
 #include "engine/core/Math.hpp"
+#include "framework/floatingtext/FloatingTextController.hpp"
 #include "framework/particles/Particle.hpp"
 #include "raid/enemy/EnemyType.hpp"
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ServiceState.hpp"
+#include "enemy/RoomView.hpp"
 #include "engine/assets/AssetReader.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Transform.hpp"
@@ -9,8 +11,6 @@
 #include "raid/characters/CharactersController.hpp"
 #include "raid/weapons/WeaponUpgrade.hpp"
 #include "raid/weapons/WeaponsController.hpp"
-#include "enemy/RoomView.hpp"
-#include "ServiceState.hpp"
 
 namespace {
 
@@ -50,9 +50,8 @@ void DifficultySettings::Read(const engine::AssetReader& reader) {
 void BalanceDatabase::Read(engine::AssetReader& reader) {
     reader.Field("ignoreDifficulty", ignoreDifficulty);
     reader.Field("showDebugText", showDebugText);
-    reader.Objects("difficultyPresets", [this](engine::AssetReader& entry, size_t) {
-        difficultyPresets.emplace_back().Read(entry);
-    });
+    reader.Objects("difficultyPresets",
+                   [this](engine::AssetReader& entry, size_t) { difficultyPresets.emplace_back().Read(entry); });
 }
 
 void BalanceController::OnDestroy() {
@@ -77,8 +76,10 @@ void BalanceController::Init(BalanceDatabase* database) {
     State& s = S();
     s.owner = this;
     s.database = database;
-    characterUpgraded = CharactersController::OnCharacterUpgradedEvent().Add(this, [this](CharacterData*) { OnCharacterUpgraded(); });
-    characterSelected = CharactersController::OnCharacterSelectedEvent().Add(this, [this](CharacterData*) { OnCharacterSelected(); });
+    characterUpgraded =
+        CharactersController::OnCharacterUpgradedEvent().Add(this, [this](CharacterData*) { OnCharacterUpgraded(); });
+    characterSelected =
+        CharactersController::OnCharacterSelectedEvent().Add(this, [this](CharacterData*) { OnCharacterSelected(); });
     weaponUpgraded = WeaponsController::WeaponUpgraded().Add(this, [this] { OnWeaponUpgraded(); });
     weaponSelected = WeaponsController::NewWeaponSelected().Add(this, [this] { OnWeaponSelected(); });
     UpdateDifficulty(false, 0);
@@ -93,8 +94,8 @@ void BalanceController::UpdateDifficulty(bool highlight, int UD) {
         s.powerRequirement = 1;
     } else {
         const int required = RoomView::RequiredUpg();
-        s.powerRequirement = WeaponsController::GetCeilingKeyPower(required) +
-                             CharactersController::GetCeilingUpgradePower(required);
+        s.powerRequirement =
+            WeaponsController::GetCeilingKeyPower(required) + CharactersController::GetCeilingUpgradePower(required);
         s.upgradesDifference = UD;
         std::vector<DifficultySettings> sorted = db->difficultyPresets;
         std::stable_sort(sorted.begin(), sorted.end(), [](const DifficultySettings& a, const DifficultySettings& b) {

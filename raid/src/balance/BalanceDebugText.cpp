@@ -1,12 +1,12 @@
 #include "raid/balance/BalanceDebugText.hpp"
 
+#include "enemy/RoomView.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "framework/ui/UIController.hpp"
 #include "raid/balance/BalanceController.hpp"
-#include "enemy/RoomView.hpp"
 
 namespace {
 
@@ -24,8 +24,8 @@ void ResetPose(engine::Transform* t) {
 BalanceDebugText* BalanceDebugText::Create() {
     engine::ui::Canvas* root = Corvane::UIController::MainCanvas();
     if (!root) return nullptr;
-    engine::GameObject* canvasObject = engine::GameObject::CreateWith<engine::ui::RectTransform>(
-        "[Balance Canvas]", root->transform());
+    engine::GameObject* canvasObject =
+        engine::GameObject::CreateWith<engine::ui::RectTransform>("[Balance Canvas]", root->transform());
     ResetPose(canvasObject->transform());
     engine::ui::RectTransform* canvasRect = RectOf(canvasObject);
     canvasRect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "KillCase.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/render/Camera.hpp"
@@ -12,7 +13,6 @@
 #include "framework/tween/Tween.hpp"
 #include "framework/tween/UITweenCases.hpp"
 #include "raid/characters/IHealth.hpp"
-#include "KillCase.hpp"
 
 namespace {
 
@@ -65,7 +65,8 @@ void HealthbarBehaviour::OnHealthChanged() {
     if (auto* image = healthFillImage.get()) image->SetFillAmount(fill);
     if (auto* image = maskFillImage.get()) {
         KillCase(maskTweenCase);
-        maskTweenCase = Corvane::ImageTweenCases::DOFillAmount(image, fill, 0.3f)->SetEasing(Corvane::Ease::Type::QuintIn);
+        maskTweenCase =
+            Corvane::ImageTweenCases::DOFillAmount(image, fill, 0.3f)->SetEasing(Corvane::Ease::Type::QuintIn);
     }
     if (auto* text = healthText.get(); text && source)
         text->SetText(std::to_string(int(std::lround(source->CurrentHealth()))));

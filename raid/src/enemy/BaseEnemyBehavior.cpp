@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "KillCase.hpp"
+#include "RoomView.hpp"
+#include "ServiceState.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
@@ -11,13 +14,13 @@
 #include "engine/core/Transform.hpp"
 #include "engine/fx/Outline.hpp"
 #include "engine/nav/NavMeshAgent.hpp"
+#include "engine/physics/CapsuleCollider.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/physics/RangeSensor.hpp"
 #include "engine/physics/Rigidbody.hpp"
-#include "engine/render/MeshRenderer.hpp"
-#include "engine/physics/CapsuleCollider.hpp"
 #include "engine/render/MaterialPropertyBlock.hpp"
+#include "engine/render/MeshRenderer.hpp"
 #include "engine/render/Shader.hpp"
 #include "engine/render/SkinnedMeshRenderer.hpp"
 #include "framework/audio/AudioController.hpp"
@@ -31,9 +34,6 @@
 #include "raid/enemy/WeaponRigBehavior.hpp"
 #include "raid/navigation/NavMeshController.hpp"
 #include "raid/states/IStateMachine.hpp"
-#include "RoomView.hpp"
-#include "ServiceState.hpp"
-#include "KillCase.hpp"
 
 namespace {
 
@@ -138,7 +138,8 @@ void BaseEnemyBehavior::SetEnemyData(const EnemyData* data, bool isElite) {
     if (isElite) {
         tier = EnemyTier::Elite;
         eliteCase.SetElite();
-        if (auto* renderer = meshRenderer.get(); renderer && EliteSkinMaterial) renderer->sharedMaterial = EliteSkinMaterial;
+        if (auto* renderer = meshRenderer.get(); renderer && EliteSkinMaterial)
+            renderer->sharedMaterial = EliteSkinMaterial;
     } else if (tier != EnemyTier::Boss) {
         tier = EnemyTier::Regular;
         eliteCase.SetSimple();
@@ -185,9 +186,7 @@ void BaseEnemyBehavior::Init() {
     if (HealthbarBehaviour* bar = healthbarBehaviour.get()) bar->ForceDisable();
 }
 
-void BaseEnemyBehavior::OnRoomDone() {
-    KillCase(ragdollCase);
-}
+void BaseEnemyBehavior::OnRoomDone() { KillCase(ragdollCase); }
 
 void BaseEnemyBehavior::Unload() {
     if (HealthbarBehaviour* bar = healthbarBehaviour.get()) bar->Destroy();
@@ -195,7 +194,8 @@ void BaseEnemyBehavior::Unload() {
         agent->SetIsStopped(true);
 }
 
-void BaseEnemyBehavior::TakeDamage(float damage, engine::Vector3 projectilePosition, engine::Vector3 projectileDirection) {
+void BaseEnemyBehavior::TakeDamage(float damage, engine::Vector3 projectilePosition,
+                                   engine::Vector3 projectileDirection) {
     if (isDead || !(damage > 0.0f)) return;
 
     currentHealth = std::clamp(currentHealth - damage, 0.0f, MaxHealth());
@@ -238,17 +238,18 @@ void BaseEnemyBehavior::HitEffect() {
     renderer->GetPropertyBlock(hitShinePropertyBlock);
     hitShinePropertyBlock.SetColor(engine::Shader::EmissionColorId(), HIT_OVERLAY_COLOR);
     renderer->SetPropertyBlock(hitShinePropertyBlock);
-    hitShineTweenCase = Corvane::RendererTweenCases::DOPropertyBlockColor(
-        renderer, engine::Shader::EmissionColorId(), hitShinePropertyBlock, engine::Color(0.0f, 0.0f, 0.0f, 1.0f), 0.32f);
+    hitShineTweenCase = Corvane::RendererTweenCases::DOPropertyBlockColor(renderer, engine::Shader::EmissionColorId(),
+                                                                          hitShinePropertyBlock,
+                                                                          engine::Color(0.0f, 0.0f, 0.0f, 1.0f), 0.32f);
 }
 
 void BaseEnemyBehavior::ShowHitText(float damage) {
     if (Now() - lastFlotingTextTime < HitTextInterval) return;
     lastFlotingTextTime = Now();
     const EnemyStats& s = Stats();
-    const engine::Vector3 position = Position() + transform()->forward() * s.hitTextOffsetForward +
-                                     engine::Vector3(engine::Random::Range(-0.3f, 0.3f), s.hitTextOffsetY,
-                                                     engine::Random::Range(-0.1f, 0.1f));
+    const engine::Vector3 position =
+        Position() + transform()->forward() * s.hitTextOffsetForward +
+        engine::Vector3(engine::Random::Range(-0.3f, 0.3f), s.hitTextOffsetY, engine::Random::Range(-0.1f, 0.1f));
     Corvane::FloatingTextController::SpawnFloatingText("Hit", "-" + WholeNumber(damage), position,
                                                        engine::math::Identity(), 1.0f, engine::Color::white());
 }

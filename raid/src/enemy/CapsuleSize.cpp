@@ -1,7 +1,7 @@
 #include "raid/enemy/CapsuleSize.hpp"
 
-#include "engine/physics/Collider.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
+#include "engine/physics/Collider.hpp"
 
 void CapsuleSize::Apply(engine::CapsuleCollider* capsule) const {
     if (!capsule) return;

@@ -33,16 +33,11 @@ void CowboyEnemyBehavior::Shoot(engine::Transform* point, engine::ParticleSystem
 
 void CowboyEnemyBehavior::OnAnimatorCallback(EnemyCallbackType type) {
     switch (type) {
-        case EnemyCallbackType::LeftHit:
-            Shoot(leftShootPoint.get(), leftGunFireParticle.get());
-            break;
-        case EnemyCallbackType::RightHit:
-            Shoot(rightShootPoint.get(), rightGunFireParticle.get());
-            break;
+        case EnemyCallbackType::LeftHit: Shoot(leftShootPoint.get(), leftGunFireParticle.get()); break;
+        case EnemyCallbackType::RightHit: Shoot(rightShootPoint.get(), rightGunFireParticle.get()); break;
         case EnemyCallbackType::HitFinish:
             if (IsAttacking) InvokeOnAttackFinished();
             break;
-        default:
-            break;
+        default: break;
     }
 }

@@ -1,5 +1,7 @@
 #include "raid/enemy/DemoEnemyBehavior.hpp"
 
+#include "KillCase.hpp"
+#include "RoomView.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/nav/NavMeshAgent.hpp"
@@ -10,8 +12,6 @@
 #include "framework/tween/TransformTweenCases.hpp"
 #include "raid/characters/CharacterBehaviour.hpp"
 #include "raid/enemy/WeaponRigBehavior.hpp"
-#include "RoomView.hpp"
-#include "KillCase.hpp"
 
 namespace {
 const int kAttackHash = engine::Animator::Hash("Attack");
@@ -53,9 +53,8 @@ void DemoEnemyBehavior::Attack() {
         circle->gameObject()->SetActive(true);
         circle->SetLocalScale(engine::Vector3(0.0f, 0.2f, 0.0f));
         KillCase(explosionRadiusScaleCase);
-        explosionRadiusScaleCase =
-            Corvane::TransformTweenCases::DOScale(circle, 2.0f * explosionRadius, CircleGrowTime)
-                ->SetEasing(Corvane::Ease::Type::QuadOut);
+        explosionRadiusScaleCase = Corvane::TransformTweenCases::DOScale(circle, 2.0f * explosionRadius, CircleGrowTime)
+                                       ->SetEasing(Corvane::Ease::Type::QuadOut);
     }
 }
 

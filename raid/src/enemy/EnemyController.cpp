@@ -1,11 +1,11 @@
 #include "raid/enemy/EnemyController.hpp"
 
+#include "ServiceState.hpp"
 #include "engine/core/Log.hpp"
 #include "raid/characters/CharacterBehaviour.hpp"
 #include "raid/characters/CharactersController.hpp"
 #include "raid/weapons/BaseGunBehavior.hpp"
 #include "raid/weapons/WeaponUpgrade.hpp"
-#include "ServiceState.hpp"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "RoomView.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/core/Transform.hpp"
@@ -16,7 +17,6 @@
 #include "framework/tween/TransformTweenCases.hpp"
 #include "raid/characters/CharacterBehaviour.hpp"
 #include "raid/enemy/BaseEnemyBehavior.hpp"
-#include "RoomView.hpp"
 
 GrenadeBehavior::Arc GrenadeBehavior::Ballistics(float distance, float angleDegrees, float g) {
     Arc arc;
@@ -77,7 +77,8 @@ void GrenadeBehavior::Update() {
     if (phase == Phase::Flying) {
         if (t < duration) {
             engine::Transform* tr = transform();
-            tr->SetPosition(tr->position() + engine::math::Up() * (arc.vy - gravity * t) * dt + direction * arc.vx * dt);
+            tr->SetPosition(tr->position() + engine::math::Up() * (arc.vy - gravity * t) * dt +
+                            direction * arc.vx * dt);
             tr->SetEulerAngles(tr->eulerAngles() + angularVelocity * dt);
             t += dt;
             return;

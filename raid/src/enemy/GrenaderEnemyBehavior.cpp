@@ -39,7 +39,8 @@ void GrenaderEnemyBehavior::OnAnimatorCallback(EnemyCallbackType type) {
             else
                 engine::Log::Error("[Enemy Behavior] The grenade template '" + prefab + "' has no grenade");
         } else {
-            engine::Log::Error("[Enemy Behavior] " + gameObject()->name() + " has no grenade template '" + prefab + "'");
+            engine::Log::Error("[Enemy Behavior] " + gameObject()->name() + " has no grenade template '" + prefab +
+                               "'");
         }
         if (engine::GameObject* held = grenadeObject.get()) held->SetActive(false);
     } else if (type == EnemyCallbackType::HitFinish) {

@@ -30,7 +30,8 @@ void MeleeEnemyBehaviour::StopSlowDown() {
     SetAgentSpeed(Stats().moveSpeed);
 }
 
-void MeleeEnemyBehaviour::TakeDamage(float damage, engine::Vector3 projectilePosition, engine::Vector3 projectileDirection) {
+void MeleeEnemyBehaviour::TakeDamage(float damage, engine::Vector3 projectilePosition,
+                                     engine::Vector3 projectileDirection) {
     if (isDead) return;
     BaseEnemyBehavior::TakeDamage(damage, projectilePosition, projectileDirection);
     if (!isDead && engine::Time::time() >= hitAnimationTime) HitAnimation(engine::Random::Range(0, 2));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "KillCase.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Screen.hpp"
 #include "engine/render/Camera.hpp"
@@ -9,7 +10,6 @@
 #include "engine/ui/RectTransform.hpp"
 #include "framework/tween/GraphicTweenCases.hpp"
 #include "raid/enemy/BaseEnemyBehavior.hpp"
-#include "KillCase.hpp"
 
 namespace {
 constexpr float kPi = 3.14159265f;
@@ -21,7 +21,7 @@ void OffscreenEnemyIndicator::Init(BaseEnemyBehavior* target) {
 }
 
 float OffscreenEnemyIndicator::DirectionAngle(engine::Vector2 v) {
-    const bool left = v.x < 0.0f, right = v.x > 1.0f, bottom = v.y < 0.0f, top = v.y > 1.0f;
+    const bool left = v.x<0.0f, right = v.x> 1.0f, bottom = v.y<0.0f, top = v.y> 1.0f;
     if (top && left) return 3.0f * kPi / 4.0f;
     if (top && right) return kPi / 4.0f;
     if (bottom && left) return -3.0f * kPi / 4.0f;
@@ -43,8 +43,8 @@ void OffscreenEnemyIndicator::Update() {
     if (!isEnabled) Show();
     const engine::Vector3 vp = camera->WorldToViewportPoint(target->Position());
     const engine::Vector2 viewport{vp.x, vp.y};
-    transform()->SetLocalRotation(engine::math::AngleAxis(DirectionAngle(viewport) * engine::math::Rad2Deg,
-                                                          engine::Vector3(0.0f, 0.0f, 1.0f)));
+    transform()->SetLocalRotation(
+        engine::math::AngleAxis(DirectionAngle(viewport) * engine::math::Rad2Deg, engine::Vector3(0.0f, 0.0f, 1.0f)));
     if (engine::ui::RectTransform* r = rect.get()) {
         const engine::Vector2 clamped = glm::clamp(viewport, parentViewportMin, parentViewportMax);
         r->SetAnchoredPosition((clamped - centerViewportPos) * screenSize);

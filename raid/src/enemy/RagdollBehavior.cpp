@@ -1,6 +1,8 @@
 #include "raid/enemy/RagdollBehavior.hpp"
 
-void RagdollBehavior::Init(engine::Transform* ragdollParentTransform) { ragdoll_.Init(ragdollParentTransform, RagdollLayer); }
+void RagdollBehavior::Init(engine::Transform* ragdollParentTransform) {
+    ragdoll_.Init(ragdollParentTransform, RagdollLayer);
+}
 
 // Force over one step, as an explosion pushes: the editor force is sized for bones of a body's mass.
 void RagdollBehavior::ActivateWithForce(engine::Vector3 point, float force, float radius) {

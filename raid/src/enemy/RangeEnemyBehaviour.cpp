@@ -36,8 +36,8 @@ void RangeEnemyBehaviour::OnAnimatorCallback(EnemyCallbackType type) {
             if (!IsAttacking || isDead) return;
             engine::Transform* point = shootPointTransform.get();
             if (!point) point = transform();
-            EnemyBulletBehavior::Spawn(bulletPrefab, point->position(), transform()->forward(), float(GetCurrentDamage()),
-                                       bulletSpeed, BulletDistance);
+            EnemyBulletBehavior::Spawn(bulletPrefab, point->position(), transform()->forward(),
+                                       float(GetCurrentDamage()), bulletSpeed, BulletDistance);
             PlayParticle(gunFireParticle.get());
             PlayClip(bulletClip);
             break;
@@ -45,10 +45,7 @@ void RangeEnemyBehaviour::OnAnimatorCallback(EnemyCallbackType type) {
         case EnemyCallbackType::HitFinish:
             if (IsAttacking) InvokeOnAttackFinished();
             break;
-        case EnemyCallbackType::ReloadFinished:
-            InvokeOnReloadFinished();
-            break;
-        default:
-            break;
+        case EnemyCallbackType::ReloadFinished: InvokeOnReloadFinished(); break;
+        default: break;
     }
 }

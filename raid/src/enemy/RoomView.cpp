@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "ServiceState.hpp"
 #include "engine/core/Ref.hpp"
 #include "raid/enemy/BaseEnemyBehavior.hpp"
-#include "ServiceState.hpp"
 
 namespace {
 

@@ -52,18 +52,16 @@ void ShotgunerEnemyBehavior::OnAnimatorCallback(EnemyCallbackType type) {
             const engine::Vector3 from = point->position();
             const float distance = Stats().attackDistance + ExtraDistance;
             for (const engine::Vector3& direction : VolleyDirections(DirectionToTargetAt(from), bulletsCount.Random()))
-                EnemyBulletBehavior::Spawn(bulletPrefab, from, direction, float(GetCurrentDamage()), bulletSpeed, distance);
+                EnemyBulletBehavior::Spawn(bulletPrefab, from, direction, float(GetCurrentDamage()), bulletSpeed,
+                                           distance);
             PlayParticle(shootParticle.get());
             PlayClip(bulletClip);
             break;
         }
-        case EnemyCallbackType::ReloadFinished:
-            PlayParticle(reloadParticle.get());
-            break;
+        case EnemyCallbackType::ReloadFinished: PlayParticle(reloadParticle.get()); break;
         case EnemyCallbackType::HitFinish:
             if (IsAttacking) InvokeOnAttackFinished();
             break;
-        default:
-            break;
+        default: break;
     }
 }

@@ -1,9 +1,9 @@
 #include "raid/states/AimAndAttackState.hpp"
 
+#include "Facing.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Time.hpp"
 #include "raid/enemy/RangeEnemyBehaviour.hpp"
-#include "Facing.hpp"
 
 namespace {
 const int kAimHash = engine::Animator::Hash("Aim");

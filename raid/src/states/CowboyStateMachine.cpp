@@ -1,8 +1,8 @@
 #include "raid/states/CowboyStateMachine.hpp"
 
+#include "EnemyTransitions.hpp"
 #include "raid/enemy/CowboyEnemyBehavior.hpp"
 #include "raid/states/AimAndAttackState.hpp"
-#include "EnemyTransitions.hpp"
 
 void CowboyStateMachine::Awake() {
     using S = CowboyStates;

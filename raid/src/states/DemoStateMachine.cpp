@@ -1,10 +1,10 @@
 #include "raid/states/DemoStateMachine.hpp"
 
+#include "EnemyTransitions.hpp"
 #include "raid/enemy/DemoEnemyBehavior.hpp"
 #include "raid/states/AttackingState.hpp"
 #include "raid/states/FollowingState.hpp"
 #include "raid/states/PatrollingState.hpp"
-#include "EnemyTransitions.hpp"
 
 void DemoStateMachine::Awake() {
     using namespace EnemyTransitions;

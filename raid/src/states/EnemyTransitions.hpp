@@ -88,7 +88,8 @@ void FillShooter(AbstractStateMachine<E>& machine, BaseEnemyBehavior* enemy, con
     machine.AddState(t.patrolling, std::make_unique<PatrollingState>(enemy), {FromPatrol(enemy, t)});
     machine.AddState(t.following, std::make_unique<FollowingState>(enemy), {FromFollow(enemy, t)});
     machine.AddState(t.fleeing, std::make_unique<FleeingState>(enemy), {FromFlee(enemy, t)});
-    machine.AddState(t.attacking, std::move(attacking), {FromAttack(enemy, t, [attack] { return attack->IsFinished(); })});
+    machine.AddState(t.attacking, std::move(attacking),
+                     {FromAttack(enemy, t, [attack] { return attack->IsFinished(); })});
 }
 
 // The enemy component the machine drives; logged when the template put the machine on another kind.

@@ -1,8 +1,8 @@
 #include "raid/states/GrenaderStateMachine.hpp"
 
+#include "EnemyTransitions.hpp"
 #include "raid/enemy/GrenaderEnemyBehavior.hpp"
 #include "raid/states/AttackingState.hpp"
-#include "EnemyTransitions.hpp"
 
 void GrenaderStateMachine::Awake() {
     using S = GrenaderStates;

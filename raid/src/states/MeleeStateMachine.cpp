@@ -1,9 +1,9 @@
 #include "raid/states/MeleeStateMachine.hpp"
 
+#include "EnemyTransitions.hpp"
 #include "raid/enemy/MeleeEnemyBehaviour.hpp"
 #include "raid/states/MeleeFollowAttackState.hpp"
 #include "raid/states/PatrollingState.hpp"
-#include "EnemyTransitions.hpp"
 
 void MeleeStateMachine::Awake() {
     using namespace EnemyTransitions;

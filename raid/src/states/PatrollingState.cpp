@@ -1,9 +1,9 @@
 #include "raid/states/PatrollingState.hpp"
 
+#include "KillCase.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/nav/NavMeshAgent.hpp"
 #include "framework/tween/Tween.hpp"
-#include "KillCase.hpp"
 
 namespace {
 
@@ -46,7 +46,8 @@ void PatrollingState::OnUpdate() {
         } else {
             pointId = (pointId + 1) % int(points.size());
             KillCase(idleCase);
-            idleCase = Corvane::Tween::DelayedCall(Target, Target->Stats().patrollingIdleDuration, [this] { GoToPoint(); });
+            idleCase =
+                Corvane::Tween::DelayedCall(Target, Target->Stats().patrollingIdleDuration, [this] { GoToPoint(); });
         }
     }
     if (engine::Animator* animator = Target->Animator()) {

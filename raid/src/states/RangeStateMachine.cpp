@@ -1,8 +1,8 @@
 #include "raid/states/RangeStateMachine.hpp"
 
+#include "EnemyTransitions.hpp"
 #include "raid/enemy/RangeEnemyBehaviour.hpp"
 #include "raid/states/AimAndAttackState.hpp"
-#include "EnemyTransitions.hpp"
 
 void RangeStateMachine::Awake() {
     using S = RangeStates;

@@ -1,8 +1,8 @@
 #include "raid/states/RifleStateMachine.hpp"
 
+#include "EnemyTransitions.hpp"
 #include "raid/enemy/RifleEnemyBehavior.hpp"
 #include "raid/states/AimAndAttackState.hpp"
-#include "EnemyTransitions.hpp"
 
 void RifleStateMachine::Awake() {
     using S = RifleStates;

@@ -1,10 +1,10 @@
 #include "raid/states/ShotgunnerStateMachine.hpp"
 
+#include "EnemyTransitions.hpp"
 #include "raid/enemy/ShotgunerEnemyBehavior.hpp"
 #include "raid/states/AimAndAttackState.hpp"
 #include "raid/states/FollowingState.hpp"
 #include "raid/states/PatrollingState.hpp"
-#include "EnemyTransitions.hpp"
 
 void ShotgunnerStateMachine::Awake() {
     using namespace EnemyTransitions;

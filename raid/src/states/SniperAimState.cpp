@@ -1,11 +1,11 @@
 #include "raid/states/SniperAimState.hpp"
 
+#include "Facing.hpp"
+#include "KillCase.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Time.hpp"
 #include "framework/tween/Tween.hpp"
 #include "raid/enemy/SniperEnemyBehavior.hpp"
-#include "Facing.hpp"
-#include "KillCase.hpp"
 
 namespace {
 const int kAimHash = engine::Animator::Hash("Aim");

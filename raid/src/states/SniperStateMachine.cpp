@@ -1,9 +1,9 @@
 #include "raid/states/SniperStateMachine.hpp"
 
+#include "EnemyTransitions.hpp"
 #include "raid/enemy/SniperEnemyBehavior.hpp"
 #include "raid/states/AimAndAttackState.hpp"
 #include "raid/states/SniperAimState.hpp"
-#include "EnemyTransitions.hpp"
 
 void SniperStateMachine::Awake() {
     using S = SniperStates;
@@ -14,10 +14,11 @@ void SniperStateMachine::Awake() {
     t.startSound = false;
     t.sightOnRepeat = false;
     EnemyTransitions::FillShooter<AimAndAttackState>(*this, enemy, t);
-    AddState(S::Aiming, std::make_unique<SniperAimState>(enemy), {StateTransition<S>(
-                                                                     [](S& next) {
-                                                                         next = S::Attacking;
-                                                                         return true;
-                                                                     },
-                                                                     StateTransitionType::OnFinish)});
+    AddState(S::Aiming, std::make_unique<SniperAimState>(enemy),
+             {StateTransition<S>(
+                 [](S& next) {
+                     next = S::Attacking;
+                     return true;
+                 },
+                 StateTransitionType::OnFinish)});
 }

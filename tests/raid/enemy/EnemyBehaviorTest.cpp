@@ -66,9 +66,8 @@ TEST_F(EnemyBehaviorTest, TheEliteLookSwapsMeshesAndShowsTheOutlineAndBadPairsAr
 }
 
 TEST_F(EnemyBehaviorTest, HitsTakeHealthAndAKillingHitReportsOnceAndLeavesTheBody) {
-    engine::Templates::Register("Body", [](engine::Transform* parent) {
-        return engine::GameObject::Create("Body", parent);
-    });
+    engine::Templates::Register("Body",
+                                [](engine::Transform* parent) { return engine::GameObject::Create("Body", parent); });
     RangeEnemyBehaviour* e = Pistol(true);
     e->TrophyPrefab = "Body";
     int died = 0, killed = 0, hits = 0;

@@ -36,8 +36,8 @@ struct EnemyContentTest : EnemyFixture {
     // An instance of the kind's template on the floor, set up from its record and started.
     BaseEnemyBehavior* Place(EnemyType type, Vector3 at, bool elite = false) {
         const EnemyData* data = database->GetEnemyData(type);
-        engine::GameObject* go = engine::Instantiate(*engine::Templates::Find(data->prefab), at, engine::math::Identity(),
-                                                     level->transform());
+        engine::GameObject* go = engine::Instantiate(*engine::Templates::Find(data->prefab), at,
+                                                     engine::math::Identity(), level->transform());
         auto* enemy = go->GetComponent<BaseEnemyBehavior>();
         enemy->SetEnemyData(data, elite);
         enemy->Init();

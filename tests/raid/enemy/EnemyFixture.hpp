@@ -11,11 +11,11 @@
 #include "engine/core/Templates.hpp"
 #include "engine/nav/NavMeshAgent.hpp"
 #include "engine/nav/NavMeshSurface.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/CapsuleCollider.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/RangeSensor.hpp"
 #include "engine/physics/Rigidbody.hpp"
-#include "engine/physics/BoxCollider.hpp"
-#include "engine/physics/CapsuleCollider.hpp"
 #include "engine/physics/SphereCollider.hpp"
 #include "framework/floatingtext/FloatingTextController.hpp"
 #include "framework/tween/Tween.hpp"
@@ -108,11 +108,12 @@ protected:
     void InstallHitTexts() {
         engine::GameObject* go = engine::GameObject::Create("[Floating Texts]");
         auto* controller = go->AddComponent<Corvane::FloatingTextController>();
-        controller->floatingTextCases.emplace_back("Hit", engine::ObjectTemplate{"Hit", [](engine::Transform* parent) {
-            engine::GameObject* text = engine::GameObject::Create("Hit", parent);
-            text->AddComponent<CountingText>();
-            return text;
-        }});
+        controller->floatingTextCases.emplace_back(
+            "Hit", engine::ObjectTemplate{"Hit", [](engine::Transform* parent) {
+                                              engine::GameObject* text = engine::GameObject::Create("Hit", parent);
+                                              text->AddComponent<CountingText>();
+                                              return text;
+                                          }});
         controller->Init();
     }
 

@@ -48,7 +48,8 @@ struct ProjectileTest : EnemyFixture {
 
 TEST_F(ProjectileTest, BulletsExpireByDistanceOrElseAfterTheirLongestFlight) {
     engine::Ref<EnemyBulletBehavior> limited = Fire({-15, 1, -15}, {1, 0, 0}, 5, 5, 10);
-    engine::Ref<EnemyBulletBehavior> unlimited = Fire({-15, 1, -10}, {1, 0, 0}, 5, 0.5f, EnemyBulletBehavior::Unlimited);
+    engine::Ref<EnemyBulletBehavior> unlimited =
+        Fire({-15, 1, -10}, {1, 0, 0}, 5, 0.5f, EnemyBulletBehavior::Unlimited);
     engine::Loop::RunSeconds(1.9);
     EXPECT_TRUE(limited);
     engine::Loop::RunSeconds(0.2);
@@ -91,7 +92,8 @@ TEST_F(ProjectileTest, ABulletRefusedByThePlayerIsStillSpent) {
 
 TEST_F(ProjectileTest, TheBossSniperBulletFollowsItsCornersThroughWallsAndEndsAfterTheLast) {
     Block("wall", {0, 1, 2}, {4, 2, 0.2f}, "Obstacle");
-    auto* go = engine::Instantiate(*engine::Templates::Find("Laser Bullet"), Vector3(0, 1, 0), engine::math::Identity());
+    auto* go =
+        engine::Instantiate(*engine::Templates::Find("Laser Bullet"), Vector3(0, 1, 0), engine::math::Identity());
     auto* bullet = go->GetComponent<BossSniperBulletBehavior>();
     engine::Ref<BossSniperBulletBehavior> ref = bullet;
     bullet->InitBullet(20, 50, 1000, {{0, 1, 4}, {4, 1, 4}, {4, 1, 0}});
@@ -104,7 +106,8 @@ TEST_F(ProjectileTest, TheBossSniperBulletFollowsItsCornersThroughWallsAndEndsAf
     EXPECT_FALSE(ref);
     EXPECT_FLOAT_EQ(character->CurrentHealth(), 100.0f);
 
-    auto* empty = engine::Instantiate(*engine::Templates::Find("Laser Bullet"))->GetComponent<BossSniperBulletBehavior>();
+    auto* empty =
+        engine::Instantiate(*engine::Templates::Find("Laser Bullet"))->GetComponent<BossSniperBulletBehavior>();
     engine::Ref<BossSniperBulletBehavior> emptyRef = empty;
     empty->InitBullet(20, 50, 1000, {});
     engine::Loop::Frame();
@@ -113,9 +116,9 @@ TEST_F(ProjectileTest, TheBossSniperBulletFollowsItsCornersThroughWallsAndEndsAf
 
 TEST_F(ProjectileTest, TheBossSniperBulletHitsThePlayerOnItsWay) {
     PlacePlayer({0, 0, 3});
-    auto* bullet = engine::Instantiate(*engine::Templates::Find("Laser Bullet"), Vector3(0, 1, 0),
-                                       engine::math::Identity())
-                       ->GetComponent<BossSniperBulletBehavior>();
+    auto* bullet =
+        engine::Instantiate(*engine::Templates::Find("Laser Bullet"), Vector3(0, 1, 0), engine::math::Identity())
+            ->GetComponent<BossSniperBulletBehavior>();
     bullet->InitBullet(20, 60, 1000, {{0, 1, 8}});
     engine::Loop::RunSeconds(0.5);
     EXPECT_FLOAT_EQ(character->CurrentHealth(), 80.0f);

@@ -1,6 +1,7 @@
 // The state-machine framework, and each regular kind's machine through its transitions on a small
 // navigation mesh.
 #include "EnemyFixture.hpp"
+#include "engine/nav/NavMesh.hpp"
 #include "raid/enemy/CowboyEnemyBehavior.hpp"
 #include "raid/enemy/DemoEnemyBehavior.hpp"
 #include "raid/enemy/GrenaderEnemyBehavior.hpp"
@@ -19,7 +20,6 @@
 #include "raid/states/RifleStateMachine.hpp"
 #include "raid/states/ShotgunnerStateMachine.hpp"
 #include "raid/states/SniperStateMachine.hpp"
-#include "engine/nav/NavMesh.hpp"
 
 namespace {
 
@@ -31,7 +31,8 @@ using engine::Vector3;
 enum class Toy { A, B };
 
 struct ToyState final : StateBehavior<engine::Component> {
-    ToyState(std::vector<std::string>& log, std::string name) : StateBehavior(nullptr), log(log), name(std::move(name)) {}
+    ToyState(std::vector<std::string>& log, std::string name)
+        : StateBehavior(nullptr), log(log), name(std::move(name)) {}
     void OnStart() override { log.push_back(name + ".start"); }
     void OnEnd() override { log.push_back(name + ".end"); }
     void OnUpdate() override { log.push_back(name + ".update"); }
@@ -52,16 +53,16 @@ TEST_F(MachineTest, StatesUpdateThenTheFirstFiringTransitionMovesAndFinishEvents
     auto b = std::make_unique<ToyState>(log, "B");
     ToyState* stateB = b.get();
     machine->AddState(Toy::A, std::move(a),
-                      {StateTransition<Toy>([&](Toy&) { return false; }),
-                       StateTransition<Toy>([&](Toy& next) {
+                      {StateTransition<Toy>([&](Toy&) { return false; }), StateTransition<Toy>([&](Toy& next) {
                            next = Toy::B;
                            return go;
                        }),
-                       StateTransition<Toy>([](Toy& next) {
-                           next = Toy::A;  // never reached while the one above fires
-                           return true;
-                       },
-                                            StateTransitionType::OnFinish)});
+                       StateTransition<Toy>(
+                           [](Toy& next) {
+                               next = Toy::A;  // never reached while the one above fires
+                               return true;
+                           },
+                           StateTransitionType::OnFinish)});
     machine->AddState(Toy::B, std::move(b),
                       {StateTransition<Toy>(
                           [&](Toy& next) {
@@ -163,10 +164,11 @@ TEST_F(KindMachineTest, AnEnemyHitFromBeyondItsVisionLeavesItsPatrolAtOnce) {
 }
 
 TEST_F(KindMachineTest, APatrolOfTwoPointsAlternatesWithAPauseAndOfOnePointWalksThereAndStays) {
-    auto* two = Enemy<RangeEnemyBehaviour, RangeStateMachine>({-10, 0, -10}, QuickStats(),
-                                                              {{-10, 0, -10}, {-4, 0, -10}});
+    auto* two =
+        Enemy<RangeEnemyBehaviour, RangeStateMachine>({-10, 0, -10}, QuickStats(), {{-10, 0, -10}, {-4, 0, -10}});
     auto* one = Enemy<RangeEnemyBehaviour, RangeStateMachine>({10, 0, -10}, QuickStats(), {{10, 0, -4}});
-    auto* patrol = static_cast<PatrollingState*>(two->GetComponent<RangeStateMachine>()->State(RangeStates::Patrolling));
+    auto* patrol =
+        static_cast<PatrollingState*>(two->GetComponent<RangeStateMachine>()->State(RangeStates::Patrolling));
     std::vector<int> visited;
     for (int frame = 0; frame < 60 * 8; ++frame) {
         engine::Loop::RunFrames(1);

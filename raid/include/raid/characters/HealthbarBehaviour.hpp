@@ -47,8 +47,8 @@ public:
 
     // Editor fields.
     engine::Ref<engine::Transform> healthBarTransform;  // the bar object (this one when unset)
-    engine::Vector3 healthbarOffset{0.0f};               // not used
-    float AutoHidebar = -1.0f;                           // seconds until an enabled bar hides; -1 never
+    engine::Vector3 healthbarOffset{0.0f};              // not used
+    float AutoHidebar = -1.0f;                          // seconds until an enabled bar hides; -1 never
     engine::Ref<engine::ui::CanvasGroup> healthBarCanvasGroup;
     engine::Ref<engine::ui::Image> healthFillImage;
     engine::Ref<engine::ui::Image> maskFillImage;

@@ -7,7 +7,8 @@
 
 class BossSniperBulletBehavior : public EnemyBulletBehavior {
 public:
-    void InitBullet(float damage, float speed, float selfDestroyDistance, const std::vector<engine::Vector3>& hitPoints);
+    void InitBullet(float damage, float speed, float selfDestroyDistance,
+                    const std::vector<engine::Vector3>& hitPoints);
 
     int NextHitPointId() const { return nextHitPointId; }
     const std::vector<engine::Vector3>& HitPoints() const { return hitPoints; }

@@ -6,8 +6,8 @@
 
 #include "engine/core/Ref.hpp"
 #include "engine/render/Mesh.hpp"
-#include "engine/render/MeshRenderer.hpp"
 #include "engine/render/MeshFilter.hpp"
+#include "engine/render/MeshRenderer.hpp"
 #include "engine/render/SkinnedMeshRenderer.hpp"
 
 struct MeshPair {

@@ -2,9 +2,9 @@
 // On an enemy's animated model: forwards the animation events of its clips to the enemy by their
 // function names ("OnHitCallback", "OnHitFinishCallback", ... , "OnCallbackInvoked" with the type's
 // number as its int parameter).
+#include "engine/anim/AnimationEventReceiver.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Ref.hpp"
-#include "engine/anim/AnimationEventReceiver.hpp"
 #include "raid/enemy/EnemyType.hpp"
 
 class BaseEnemyBehavior;

@@ -14,7 +14,7 @@ struct EnemyData {
     EnemyType enemyType = EnemyType::Pistol;
     std::string prefab;  // object template of the enemy
     EnemyStats stats;
-    std::string icon;    // sprite name
+    std::string icon;  // sprite name
     engine::Color iconTint{1.0f, 1.0f, 1.0f, 1.0f};
 
     EnemyType GetEnemyType() const { return enemyType; }
