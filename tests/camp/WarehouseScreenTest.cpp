@@ -56,8 +56,9 @@ TEST_F(WarehouseScreenTest, TheWarehouseButtonOpensTheScreenWhichFadesInAndSaves
 
 TEST_F(WarehouseScreenTest, TheOtherCampButtonsAreThereAndDoNothingUntilTheirScreensWireThem) {
     CampMenu* menu = CampMenu::Instance();
+    RunFor(0.5f);  // the leaderboard board's first answers (the gift-code button is wired: it opens its panel)
     for (const char* name : {CampMenu::MapButton, CampMenu::ShopButton, CampMenu::WorkshopButton,
-                             CampMenu::SupplyButton, CampMenu::GiftCodeButton}) {
+                             CampMenu::SupplyButton}) {
         SCOPED_TRACE(name);
         engine::ui::Button* button = menu->Button(name);
         ASSERT_NE(button, nullptr);

@@ -17,6 +17,7 @@
 #include "raid/characters/PoseCharacter_Main.hpp"
 #include "raid/inventory/InventoryLoadout.hpp"
 #include "raid/inventory/InventoryManager.hpp"
+#include "onlineservices/OnlineServices.hpp"
 #include "scenes/Scenes.hpp"
 #include "templates/Templates.hpp"
 
@@ -143,6 +144,7 @@ void BuildCampScene(engine::Scene&) {
     CampMenu* menu = BuildCampHud(canvas, layout);
     engine::Camera* poseCamera = pose ? pose->_Camera.get() : nullptr;
     CwarehouseUI* warehouse = BuildWarehouseScreen(canvas, poseCamera ? poseCamera->targetTexture : nullptr);
+    PlaceOnlinePanels(canvas, *menu);
     // Above the screens: the item panel's dim layer takes the presses meant for their cells.
     engine::Instantiate(*engine::Templates::Find(kDesUITemplate), canvas);
     BuildToastService(canvas);
