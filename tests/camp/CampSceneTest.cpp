@@ -257,6 +257,20 @@ TEST_F(DisplayCharacterTest, BothFiguresAreDressedFromTheFirstRunLoadout) {
     }
 }
 
+// The bodies carry the raid's ragdoll bones; on display they must not fall, also after a costume change.
+TEST_F(DisplayCharacterTest, BothFiguresStandStillWhereTheyAreBuilt) {
+    const auto standing = [](const BaseCharacterGraphics* body, const engine::Component* owner) {
+        return glm::distance(body->transform()->position(), owner->transform()->position()) < 0.01f;
+    };
+    RunFor(2.0f);
+    EXPECT_TRUE(standing(PoseBody(), pose));
+    EXPECT_TRUE(standing(FigureBody(), figure));
+    Wear(1, Cell("迷彩服"), true);
+    RunFor(2.0f);
+    EXPECT_TRUE(standing(PoseBody(), pose));
+    EXPECT_TRUE(standing(FigureBody(), figure));
+}
+
 TEST_F(DisplayCharacterTest, ThePreviewModelLivesOnItsOwnLayerSeenOnlyByItsCamera) {
     std::vector<const engine::Transform*> open{PoseBody()->transform()};
     while (!open.empty()) {
