@@ -5,6 +5,7 @@
 #include "engine/core/Template.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/nav/NavMeshAgent.hpp"
+#include "framework/tween/TransformTweenCases.hpp"
 #include "raid/enemy/BaseEnemyBehavior.hpp"
 #include "raid/navigation/NavMeshController.hpp"
 #include "raid/weapons/WeaponData.hpp"
@@ -112,6 +113,17 @@ void CharacterBehaviour::Disable() {
 
 void CharacterBehaviour::DisableAgent() {
     if (engine::NavMeshAgent* agent = Agent()) agent->SetEnabled(false);
+}
+
+void CharacterBehaviour::MoveForwardAndDisable(float duration) {
+    DisableAgent();
+    // The walking speed comes with the model's movement settings; until then the walk is a short step.
+    constexpr float kWalkSpeed = 3.0f;
+    const engine::Vector3 target = transform()->position() + engine::Vector3(0.0f, 0.0f, 1.0f) * kWalkSpeed * duration;
+    engine::Ref<CharacterBehaviour> self(this);
+    Corvane::TransformTweenCases::DOMove(transform(), target, duration)->OnComplete([self] {
+        if (CharacterBehaviour* c = self.get()) c->Disable();
+    });
 }
 
 void CharacterBehaviour::SetPosition(engine::Vector3 position) {

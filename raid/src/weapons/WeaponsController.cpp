@@ -62,3 +62,8 @@ WeaponData* WeaponsController::GetCurrentWeapon() {
 }
 
 bool WeaponsController::IsWeaponUnlocked(const WeaponData* weapon) { return weapon && weapon->UpgradeLevel() > 0; }
+
+void WeaponsController::AddCards(const std::vector<WeaponData*>& list) {
+    for (WeaponData* weapon : list)
+        if (weapon && weapon->save) weapon->save->CardsAmount += 1;
+}

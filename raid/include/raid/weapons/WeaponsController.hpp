@@ -6,6 +6,7 @@
 // Face for the raid boot: Init and GetCurrentWeapon. The weapons owner fills in the key upgrade
 // stages, BasePower, GetCeilingKeyPower, unlocking by cards, selection and upgrade with their events.
 #include <memory>
+#include <vector>
 
 #include "engine/core/Component.hpp"
 #include "raid/weapons/WeaponData.hpp"
@@ -24,4 +25,6 @@ public:
     static WeaponData* GetCurrentWeapon();
     static int SelectedWeaponIndex();
     static bool IsWeaponUnlocked(const WeaponData* weapon);
+    // One card per entry (a weapon listed twice gets two); nothing for an empty list.
+    static void AddCards(const std::vector<WeaponData*>& weapons);
 };
