@@ -20,7 +20,7 @@
 #include "framework/save/SaveInitModule.hpp"
 #include "framework/tween/TweenInitModule.hpp"
 #include "raid/inventory/InventoryAssets.hpp"
-#include "raids/RaidContent.hpp"
+#include "raids/RaidScenes.hpp"
 #include "scenes/Scenes.hpp"
 #include "templates/Templates.hpp"
 
@@ -56,15 +56,18 @@ void Install(const std::string& contentDir) {
     // Sprites first: the data's icons name them.
     engine::AssetDatabase::LoadDirectory(contentDir + "/sprites");
     engine::AssetDatabase::LoadDirectory(contentDir + "/data");
+    engine::AssetDatabase::LoadDirectory(contentDir + "/maps");
     engine::DeviceSettings::Apply();
 
     RegisterSystemMessageTemplate();
     RegisterToastTemplate();
     RegisterDesUITemplate();
+    RegisterRaidTemplates();
 
     engine::SceneManager::ClearBuildList();
     engine::SceneManager::AddToBuildList(kLoadingSceneName, BuildLoadingScene);
     engine::SceneManager::AddToBuildList(kCampSceneName, BuildCampScene);
+    RegisterRaidScenes();
 }
 
 }  // namespace content

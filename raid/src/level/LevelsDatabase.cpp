@@ -10,8 +10,9 @@
 // ---------------------------------------------------------------- levels
 
 void LevelData::Read(engine::AssetReader& reader) {
+    // "type" names the asset's own type, so the level's type is read from "levelType".
     int t = int(type);
-    if (reader.Field("type", t)) type = LevelType(t);
+    if (reader.Field("levelType", t)) type = LevelType(t);
     reader.Objects("rooms", [this](engine::AssetReader& r, size_t) { rooms.emplace_back().Read(r); });
     reader.Field("xpAmount", xpAmount);
     reader.Field("requiredUpg", requiredUpg);

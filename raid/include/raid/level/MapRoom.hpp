@@ -9,6 +9,9 @@
 
 class MapRoom : public engine::Component {
 public:
+    // Known before the raid bootstrap (-10) builds the room, after the inventory owner (-20).
+    static constexpr int ExecutionOrder = -15;
+
     void Awake() override;
     void OnDestroy() override;
 
