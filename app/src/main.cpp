@@ -13,6 +13,7 @@
 #include "engine/audio/Audio.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Report.hpp"
+#include "engine/core/Screen.hpp"
 #include "engine/gl/Graphics.hpp"
 #include "engine/gl/Window.hpp"
 #include "engine/input/InputScript.hpp"

@@ -2,7 +2,7 @@
 
 #include "engine/assets/AssetDatabase.hpp"
 #include "engine/audio/Audio.hpp"
-#include "engine/core/Scene.hpp"
+#include "engine/core/SceneManager.hpp"
 #include "engine/device/DeviceSettings.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/sdk/LocalAdvertSdk.hpp"
@@ -19,6 +19,8 @@
 #include "framework/init/ScreenSettings.hpp"
 #include "framework/save/SaveInitModule.hpp"
 #include "framework/tween/TweenInitModule.hpp"
+#include "online/ads/AdvertAccount.hpp"
+#include "raid/control/ControlAssets.hpp"
 #include "raid/inventory/InventoryAssets.hpp"
 #include "raids/RaidScenes.hpp"
 #include "scenes/Scenes.hpp"
@@ -46,6 +48,8 @@ void RegisterAssetTypes() {
     engine::AssetDatabase::RegisterType<Corvane::CurrencyDatabase>("CurrencyDatabase");
     RegisterInventoryAssetTypes();
     RegisterRaidAssetTypes();
+    AdvertAccount::RegisterAssetType();
+    RegisterControlAssetTypes();
 }
 
 }  // namespace
@@ -62,6 +66,7 @@ void Install(const std::string& contentDir) {
     RegisterSystemMessageTemplate();
     RegisterToastTemplate();
     RegisterDesUITemplate();
+    RegisterControlTemplates();
     RegisterRaidTemplates();
 
     engine::SceneManager::ClearBuildList();

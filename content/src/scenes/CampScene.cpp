@@ -1,4 +1,4 @@
-#include "engine/core/Template.hpp"
+#include "engine/core/Templates.hpp"
 #include "engine/render/Camera.hpp"
 #include "framework/pool/PoolSceneHolder.hpp"
 #include "scenes/Scenes.hpp"

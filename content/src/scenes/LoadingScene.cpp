@@ -14,6 +14,9 @@ void BuildInitializer() {
     // The event system sits under the initializer, so it stays for the whole run with it.
     engine::GameObject* root = engine::GameObject::Create("Initializer");
     auto* events = engine::GameObject::Create("EventSystem", root->transform())->AddComponent<engine::ui::EventSystem>();
+    // Gamepad presses reach buttons through their tags, and the arrows steer the character: the event
+    // system's own focus moves and submits would click a pressed button twice and wander while walking.
+    events->sendNavigationEvents = false;
     auto* initializer = root->AddComponent<Corvane::Initializer>();
     initializer->initSettings = engine::AssetDatabase::Get<Corvane::ProjectInitSettings>("ProjectInitSettings");
     initializer->eventSystem = events;
@@ -47,6 +50,7 @@ void BuildLoadingScreen() {
 
 void BuildLoadingScene(engine::Scene&) {
     BuildInitializer();
+    BuildOnlineServices();
     BuildLoadingScreen();
 }
 

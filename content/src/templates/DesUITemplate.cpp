@@ -2,7 +2,7 @@
 // with the panel in its middle: icon on its quality tint, name, kind, quality, quantity, description,
 // the four action buttons in a row that closes up around hidden ones, and a close control.
 #include "engine/assets/AssetDatabase.hpp"
-#include "engine/core/Template.hpp"
+#include "engine/core/Templates.hpp"
 #include "raid/inventory/ui/DesUI.hpp"
 #include "templates/Templates.hpp"
 #include "ui/Widgets.hpp"

@@ -1,5 +1,5 @@
 // The system-message overlay: a message line near the top and a busy panel over the whole screen.
-#include "engine/core/Template.hpp"
+#include "engine/core/Templates.hpp"
 #include "framework/init/SystemMessage.hpp"
 #include "templates/Templates.hpp"
 #include "ui/Widgets.hpp"

@@ -4,9 +4,9 @@
 #include <functional>
 
 #include "engine/core/Log.hpp"
-#include "engine/core/Routine.hpp"
+#include "engine/core/Routines.hpp"
+#include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
-#include "Clock.hpp"
 
 namespace engine {
 namespace {
@@ -26,16 +26,6 @@ struct Pending {
     double deadline;
 };
 
-struct SceneEntry {
-    std::string name;
-    SceneBuilder builder;
-};
-
-struct LoadRequest {
-    int index;
-    std::shared_ptr<AsyncOperation> op;  // null for a plain LoadScene
-};
-
 struct WorldState {
     std::unique_ptr<Scene> active;
     std::unique_ptr<Scene> persistent;
@@ -45,8 +35,6 @@ struct WorldState {
     std::vector<Ref<Component>> pendingActivation;
     int buildDepth = 0;
     std::vector<Pending> destroys;
-    std::vector<SceneEntry> buildList;
-    std::vector<LoadRequest> loads;
     uint64_t seq = 0;
     int nextHandle = 1;
 };
@@ -81,12 +69,12 @@ void EnsureScenes() {
     if (!w.persistent) w.persistent = World::NewScene(-1, "DontDestroyOnLoad");
 }
 
-void Collect(GameObject* go, std::vector<GameObject*>& out) {
-    out.push_back(go);
-    for (Transform* child : go->transform()->children()) Collect(child->gameObject(), out);
-}
-
 }  // namespace
+
+void World::CollectTree(GameObject* root, std::vector<GameObject*>& out) {
+    out.push_back(root);
+    for (Transform* child : root->transform()->children()) CollectTree(child->gameObject(), out);
+}
 
 // ---------------------------------------------------------------- lifecycle
 
@@ -253,7 +241,7 @@ void World::DeliverQuit() {
 void World::DestroyNow(GameObject* root) {
     if (!root || root->destroying_) return;
     std::vector<GameObject*> tree;
-    Collect(root, tree);
+    CollectTree(root, tree);
     for (GameObject* go : tree) go->destroying_ = true;
     std::vector<Ref<Component>> comps;
     for (GameObject* go : tree)
@@ -279,7 +267,7 @@ void World::DestroyNow(GameObject* root) {
         RemoveRoot(root->scene_, root);
     }
     tree.clear();
-    Collect(root, tree);
+    CollectTree(root, tree);
     for (GameObject* go : tree) {
         for (auto& c : go->components_) {
             Unregister(c.get());
@@ -373,7 +361,7 @@ void World::RemoveRoot(Scene* scene, GameObject* go) { std::erase(scene->roots_,
 
 void World::MoveSubtree(GameObject* root, Scene* to) {
     std::vector<GameObject*> tree;
-    Collect(root, tree);
+    CollectTree(root, tree);
     for (GameObject* go : tree) {
         Scene* from = go->scene_;
         if (from == to) continue;
@@ -395,54 +383,23 @@ void World::UnloadScene(Scene* scene) {
     while (!scene->objects_.empty()) World::DestroyNow(scene->objects_.back().get());
 }
 
-void World::RunSceneLoads() {
+Scene* World::ReplaceActive(int index, const std::string& name) {
     WorldState& w = W();
-    // Async loads advance a step a frame and hold at 0.9 until activation is allowed.
-    std::vector<LoadRequest> ready;
-    std::vector<LoadRequest> waiting;
-    for (auto& req : w.loads) {
-        if (req.op) {
-            AsyncOperation& op = *req.op;
-            ++op.framesLoading_;
-            op.progress_ = std::min(0.9f, 0.45f * float(op.framesLoading_));
-            if (op.progress_ >= 0.9f && op.allowSceneActivation)
-                ready.push_back(req);
-            else
-                waiting.push_back(req);
-        } else {
-            ready.push_back(req);
-        }
-    }
-    w.loads = std::move(waiting);
-    for (auto& req : ready) {
-        const SceneEntry& entry = w.buildList[size_t(req.index)];
-        EnsureScenes();
-        std::unique_ptr<Scene> old = std::move(w.active);
-        old->loaded_ = false;
-        Scene* oldRaw = old.get();
-        w.active = NewScene(req.index, entry.name);
-        // The new scene is active while the old one is torn down, so nothing made in OnDestroy lands in it.
-        w.graveyard.push_back(std::move(old));
-        UnloadScene(oldRaw);
-        w.graveyard.clear();
-        Scene* scene = w.active.get();
-        detail::SetLevelLoadNow();
-        {
-            BuildScope scope;
-            if (entry.builder) entry.builder(*scene);
-        }
-        if (req.op) {
-            req.op->progress_ = 1.0f;
-            req.op->done_ = true;
-        }
-        SceneManager::sceneLoaded.Invoke(scene);
-        if (req.op) req.op->completed.Invoke();
-    }
+    EnsureScenes();
+    std::unique_ptr<Scene> old = std::move(w.active);
+    old->loaded_ = false;
+    Scene* oldRaw = old.get();
+    w.active = NewScene(index, name);
+    // The new scene is active while the old one is torn down, so nothing made in OnDestroy lands in it.
+    w.graveyard.push_back(std::move(old));
+    UnloadScene(oldRaw);
+    w.graveyard.clear();
+    return w.active.get();
 }
 
 void World::Reset() {
     WorldState& w = W();
-    while (!w.loads.empty()) w.loads.clear();
+    SceneManager::DropLoads();
     if (w.active) UnloadScene(w.active.get());
     if (w.persistent) UnloadScene(w.persistent.get());
     w.active.reset();
@@ -452,246 +409,7 @@ void World::Reset() {
     w.pendingActivation.clear();
     w.buildDepth = 0;
     w.destroys.clear();
-    w.buildList.clear();
-    SceneManager::sceneLoaded.Clear();
-    SceneManager::sceneUnloaded.Clear();
+    SceneManager::ResetState();
 }
-
-// ---------------------------------------------------------------- public face
-
-BuildScope::BuildScope() { World::BeginBuild(); }
-BuildScope::~BuildScope() { World::EndBuild(); }
-
-void Destroy(GameObject* obj, float delay) { World::ScheduleDestroy(obj, true, delay); }
-void Destroy(Component* component, float delay) { World::ScheduleDestroy(component, false, delay); }
-void DestroyImmediate(GameObject* obj) { World::DestroyNow(obj); }
-void DestroyImmediate(Component* component) { World::DestroyNow(component); }
-
-void DontDestroyOnLoad(GameObject* obj) {
-    if (!obj || obj->isBeingDestroyed()) return;
-    GameObject* root = obj->transform()->root()->gameObject();
-    Scene* target = World::Persistent();
-    if (root->scene() == target) return;
-    World::RemoveRoot(root->scene(), root);
-    World::MoveSubtree(root, target);
-    World::AddRoot(target, root);
-}
-
-Event<Scene*> SceneManager::sceneLoaded;
-Event<Scene*> SceneManager::sceneUnloaded;
-
-void SceneManager::ClearBuildList() { W().buildList.clear(); }
-
-int SceneManager::AddToBuildList(const std::string& name, SceneBuilder builder) {
-    W().buildList.push_back(SceneEntry{name, std::move(builder)});
-    return int(W().buildList.size()) - 1;
-}
-
-int SceneManager::sceneCountInBuildSettings() { return int(W().buildList.size()); }
-
-std::string SceneManager::GetSceneNameByBuildIndex(int index) {
-    if (index < 0 || index >= sceneCountInBuildSettings()) return {};
-    return W().buildList[size_t(index)].name;
-}
-
-int SceneManager::GetBuildIndexByName(const std::string& name) {
-    for (size_t i = 0; i < W().buildList.size(); ++i)
-        if (W().buildList[i].name == name) return int(i);
-    return -1;
-}
-
-Scene* SceneManager::GetActiveScene() { return World::Active(); }
-Scene* SceneManager::persistentScene() { return World::Persistent(); }
-std::vector<Scene*> SceneManager::LoadedScenes() { return {World::Active(), World::Persistent()}; }
-
-static bool CheckIndex(int index) {
-    if (index >= 0 && index < SceneManager::sceneCountInBuildSettings()) return true;
-    Log::Error("Scene with build index " + std::to_string(index) +
-               " couldn't be loaded because it has not been added to the build settings.");
-    return false;
-}
-
-void SceneManager::LoadScene(int index) {
-    if (CheckIndex(index)) W().loads.push_back(LoadRequest{index, nullptr});
-}
-
-void SceneManager::LoadScene(const std::string& name) {
-    int index = GetBuildIndexByName(name);
-    if (index < 0) {
-        Log::Error("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings.");
-        return;
-    }
-    LoadScene(index);
-}
-
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int index) {
-    if (!CheckIndex(index)) return nullptr;
-    auto op = std::make_shared<AsyncOperation>();
-    op->sceneIndex_ = index;
-    W().loads.push_back(LoadRequest{index, op});
-    return op;
-}
-
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
-    int index = GetBuildIndexByName(name);
-    if (index < 0) {
-        Log::Error("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings.");
-        return nullptr;
-    }
-    return LoadSceneAsync(index);
-}
-
-// ---------------------------------------------------------------- GameObject
-
-GameObject* GameObject::Create(const std::string& name, Transform* parent) {
-    return CreateImpl(name, parent, std::make_unique<Transform>());
-}
-
-GameObject* GameObject::CreateImpl(const std::string& name, Transform* parent, std::unique_ptr<Transform> t) {
-    std::unique_ptr<GameObject> owned(new GameObject());
-    GameObject* go = owned.get();
-    go->name_ = name;
-    Scene* scene = parent ? parent->gameObject()->scene() : World::Active();
-    World::AddObject(scene, std::move(owned));
-    t->gameObject_ = go;
-    t->seq_ = World::NextSeq();
-    t->awoken_ = true;
-    go->transform_ = t.get();
-    go->components_.push_back(std::move(t));
-    if (parent) {
-        go->transform_->parent_ = parent;
-        parent->children_.push_back(go->transform_);
-        go->layer_ = 0;
-    } else {
-        World::AddRoot(scene, go);
-    }
-    go->activeInHierarchy_ = !parent || parent->gameObject()->activeInHierarchy();
-    return go;
-}
-
-GameObject::~GameObject() = default;
-
-size_t GameObject::ChildCount() const { return transform_->children().size(); }
-GameObject* GameObject::ChildAt(size_t index) const { return transform_->children()[index]->gameObject(); }
-GameObject* GameObject::ParentObject() const {
-    Transform* p = transform_->parent();
-    return p ? p->gameObject() : nullptr;
-}
-
-void GameObject::Attach(std::unique_ptr<Component> c, uint8_t hooks, int order) {
-    Component* raw = c.get();
-    raw->gameObject_ = this;
-    raw->hooks_ = hooks;
-    raw->order_ = order;
-    raw->seq_ = World::NextSeq();
-    components_.push_back(std::move(c));
-    World::QueueOrActivate(raw);
-}
-
-void GameObject::SetLayerRecursively(int layer) {
-    layer_ = layer;
-    for (Transform* child : transform_->children()) child->gameObject()->SetLayerRecursively(layer);
-}
-
-void GameObject::SetActive(bool value) {
-    if (activeSelf_ == value || destroying_) return;
-    activeSelf_ = value;
-    UpdateActiveInHierarchy();
-}
-
-void GameObject::UpdateActiveInHierarchy() {
-    std::vector<GameObject*> tree;
-    Collect(this, tree);
-    // Parents come before children in `tree`, so each object sees its parent's new state.
-    std::vector<GameObject*> turnedOn, turnedOff;
-    for (GameObject* go : tree) {
-        Transform* p = go->transform_->parent();
-        bool now = go->activeSelf_ && (!p || p->gameObject()->activeInHierarchy_);
-        if (now == go->activeInHierarchy_) continue;
-        go->activeInHierarchy_ = now;
-        (now ? turnedOn : turnedOff).push_back(go);
-    }
-    for (GameObject* go : turnedOff) {
-        std::vector<Ref<Component>> comps(go->components_.size());
-        for (size_t i = 0; i < comps.size(); ++i) comps[i] = go->components_[i].get();
-        for (auto& r : comps)
-            if (Component* c = r.get()) {
-                Routines::StopAllOf(c);
-                World::Deactivate(c);
-            }
-    }
-    for (GameObject* go : turnedOn) {
-        std::vector<Ref<Component>> comps(go->components_.size());
-        for (size_t i = 0; i < comps.size(); ++i) comps[i] = go->components_[i].get();
-        for (auto& r : comps)
-            if (Component* c = r.get(); c && go->activeInHierarchy_) World::QueueOrActivate(c);
-    }
-}
-
-static GameObject* FindIn(GameObject* go, const std::function<bool(GameObject*)>& pred) {
-    if (!go->activeInHierarchy()) return nullptr;
-    if (pred(go)) return go;
-    for (Transform* child : go->transform()->children())
-        if (GameObject* g = FindIn(child->gameObject(), pred)) return g;
-    return nullptr;
-}
-
-GameObject* GameObject::Find(const std::string& name) {
-    for (Scene* s : SceneManager::LoadedScenes())
-        for (GameObject* root : s->GetRootGameObjects())
-            if (GameObject* g = FindIn(root, [&](GameObject* x) { return x->name() == name; })) return g;
-    return nullptr;
-}
-
-GameObject* GameObject::FindWithTag(const std::string& tag) {
-    for (Scene* s : SceneManager::LoadedScenes())
-        for (GameObject* root : s->GetRootGameObjects())
-            if (GameObject* g = FindIn(root, [&](GameObject* x) { return x->tag() == tag; })) return g;
-    return nullptr;
-}
-
-std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
-    std::vector<GameObject*> out;
-    std::function<void(GameObject*)> walk = [&](GameObject* go) {
-        if (!go->activeInHierarchy()) return;
-        if (go->tag() == tag) out.push_back(go);
-        for (Transform* child : go->transform()->children()) walk(child->gameObject());
-    };
-    for (Scene* s : SceneManager::LoadedScenes())
-        for (GameObject* root : s->GetRootGameObjects()) walk(root);
-    return out;
-}
-
-// ---------------------------------------------------------------- Component
-
-Component::Component() = default;
-Component::~Component() = default;
-
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
-
-const std::string& Component::name() const {
-    static const std::string empty;
-    return gameObject_ ? gameObject_->name() : empty;
-}
-
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && gameObject_ && gameObject_->activeInHierarchy() && !destroying_;
-}
-
-void Component::SetEnabled(bool value) {
-    if (enabled_ == value) return;
-    enabled_ = value;
-    if (!gameObject_ || destroying_) return;
-    if (value)
-        World::QueueOrActivate(this);
-    else
-        World::Deactivate(this);
-}
-
-bool Component::CompareTag(const std::string& tag) const { return gameObject_ && gameObject_->CompareTag(tag); }
-
-RoutineHandle Component::StartCoroutine(Routine routine) { return Routines::Start(this, std::move(routine)); }
-void Component::StopCoroutine(RoutineHandle handle) { Routines::Stop(handle); }
-void Component::StopAllCoroutines() { Routines::StopAllOf(this); }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
-// Private heart of the object model: lifecycle dispatch, per-hook lists, scenes, deferred destroys.
+// Private heart of the object model: lifecycle dispatch, per-hook lists, the loaded scenes, deferred
+// destroys. SceneManager keeps the build list and the load queue and swaps scenes through it.
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,7 +25,6 @@ public:
     static void RunStarts();
     static void RunHook(int hook);  // 0 Update, 1 FixedUpdate, 2 LateUpdate
     static void RunDeferredDestroys();
-    static void RunSceneLoads();
     static void DeliverFocus(bool focused);
     static void DeliverQuit();
 
@@ -41,6 +41,10 @@ public:
     static void AddRoot(Scene* scene, GameObject* go);
     static void RemoveRoot(Scene* scene, GameObject* go);
     static uint64_t NextSeq();
+    // Makes a new active scene and tears the old one down; returns the new one, still empty.
+    static Scene* ReplaceActive(int index, const std::string& name);
+    // The object and its whole subtree, parents before children.
+    static void CollectTree(GameObject* root, std::vector<GameObject*>& out);
 
     static void Reset();
 

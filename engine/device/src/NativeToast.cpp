@@ -6,6 +6,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Loop.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/ui/ScreenLayer.hpp"
 
 namespace engine {
 namespace {
@@ -18,6 +19,7 @@ struct Posted {
 struct ToastState {
     std::deque<Posted> queue;
     std::optional<NativeToastLine> showing;
+    Ref<GameObject> drawn;  // the line on screen, over the game
     bool installed = false;
 };
 
@@ -31,16 +33,29 @@ ToastState& S() {
     return s;
 }
 
+// A dark rounded strip near the bottom, as the phone draws it; presses go through to the game.
+GameObject* Draw(const std::string& text) {
+    GameObject* root = ui::ScreenLayer::Create("[NATIVE TOAST]", 20, false);
+    ui::ScreenLayer::AddStrip(root->transform(), text, 38.0f, {0.15f, 0.1f}, {0.85f, 0.15f},
+                              Color(0.2f, 0.2f, 0.2f, 0.9f));
+    return root;
+}
+
 // The device's UI thread: one line at a time, the next when the current one has gone.
 void Tick() {
     ToastState& s = S();
     const float now = Time::realtimeSinceStartup();
-    if (s.showing && now >= s.showing->until) s.showing.reset();
+    if (s.showing && now >= s.showing->until) {
+        s.showing.reset();
+        if (s.drawn) Destroy(s.drawn.get());
+        s.drawn.reset();
+    }
     if (s.showing || s.queue.empty()) return;
     Posted next = std::move(s.queue.front());
     s.queue.pop_front();
     s.showing = NativeToastLine{std::move(next.text), now, now + next.seconds};
     Log::Info("[Native Toast] " + s.showing->text);
+    s.drawn = Draw(s.showing->text);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/core/Screen.hpp"
 #include "engine/gl/Window.hpp"
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+#include "engine/core/Screen.hpp"
 #include "engine/input/SdlInput.hpp"
 
 #include <SDL.h>

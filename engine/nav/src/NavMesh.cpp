@@ -1,6 +1,6 @@
 #include "engine/nav/NavMesh.hpp"
 
-#include "World.hpp"
+#include "NavWorld.hpp"
 
 namespace engine {
 namespace {
@@ -22,7 +22,7 @@ float NavMeshPath::Length() const {
 }
 
 std::optional<NavMeshHit> NavMesh::SamplePosition(const Vector3& point, float maxDistance, int areaMask) {
-    nav::World* w = nav::World::Existing();
+    nav::NavWorld* w = nav::NavWorld::Existing();
     // Every polygon is of the walkable area 0.
     if (!w || !(maxDistance >= 0) || !(areaMask & 1)) return std::nullopt;
     auto n = w->Nearest(point, Vector3(maxDistance));
@@ -34,7 +34,7 @@ std::optional<NavMeshHit> NavMesh::SamplePosition(const Vector3& point, float ma
 
 NavMeshPath NavMesh::CalculatePath(const Vector3& source, const Vector3& target, int areaMask) {
     NavMeshPath path;
-    nav::World* w = nav::World::Existing();
+    nav::NavWorld* w = nav::NavWorld::Existing();
     if (!w || !w->query() || !(areaMask & 1)) return path;
     dtPolyRef startRef = 0, endRef = 0;
     auto start = w->Nearest(source, kPathEndExtents, &startRef);
@@ -59,12 +59,12 @@ NavMeshPath NavMesh::CalculatePath(const Vector3& source, const Vector3& target,
 }
 
 std::shared_ptr<NavMeshData> NavMesh::active() {
-    nav::World* w = nav::World::Existing();
+    nav::NavWorld* w = nav::NavWorld::Existing();
     return w ? w->active() : nullptr;
 }
 
 void NavMesh::RemoveAllNavMeshData() {
-    if (nav::World* w = nav::World::Existing()) w->Activate(nullptr);
+    if (nav::NavWorld* w = nav::NavWorld::Existing()) w->Activate(nullptr);
 }
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "World.hpp"
+#include "NavWorld.hpp"
 
 namespace engine {
 namespace {
@@ -12,13 +12,13 @@ Vector3 V(const float* f) { return {f[0], f[1], f[2]}; }
 }  // namespace
 
 NavMeshAgent::~NavMeshAgent() {
-    if (nav::World* w = nav::World::Existing()) w->Remove(this);
+    if (nav::NavWorld* w = nav::NavWorld::Existing()) w->Remove(this);
 }
 
-void NavMeshAgent::OnEnable() { nav::World::Get().Add(this); }
+void NavMeshAgent::OnEnable() { nav::NavWorld::Get().Add(this); }
 
 void NavMeshAgent::OnDisable() {
-    if (nav::World* w = nav::World::Existing()) w->Remove(this);
+    if (nav::NavWorld* w = nav::NavWorld::Existing()) w->Remove(this);
 }
 
 void NavMeshAgent::SetSpeed(float v) {
@@ -45,39 +45,39 @@ void NavMeshAgent::SetIsStopped(bool v) {
     paramsDirty_ = true;
 }
 
-bool NavMeshAgent::SetDestination(const Vector3& target) { return nav::World::Get().SetDestination(this, target); }
+bool NavMeshAgent::SetDestination(const Vector3& target) { return nav::NavWorld::Get().SetDestination(this, target); }
 
 void NavMeshAgent::ResetPath() {
-    if (nav::World* w = nav::World::Existing())
+    if (nav::NavWorld* w = nav::NavWorld::Existing())
         w->ResetPath(this);
     else
         hasDestination_ = false;
 }
 
 float NavMeshAgent::remainingDistance() const {
-    nav::World* w = nav::World::Existing();
+    nav::NavWorld* w = nav::NavWorld::Existing();
     return w && hasDestination_ ? w->RemainingDistance(this) : 0.0f;
 }
 
 Vector3 NavMeshAgent::velocity() const {
-    nav::World* w = nav::World::Existing();
+    nav::NavWorld* w = nav::NavWorld::Existing();
     const dtCrowdAgent* ag = w ? w->CrowdAgent(this) : nullptr;
     return ag ? V(ag->vel) : Vector3(0.0f);
 }
 
 bool NavMeshAgent::isOnNavMesh() const {
-    nav::World* w = nav::World::Existing();
+    nav::NavWorld* w = nav::NavWorld::Existing();
     const dtCrowdAgent* ag = w ? w->CrowdAgent(this) : nullptr;
     return ag && ag->state == DT_CROWDAGENT_STATE_WALKING;
 }
 
 bool NavMeshAgent::Warp(const Vector3& position) {
-    nav::World* w = nav::World::Existing();
+    nav::NavWorld* w = nav::NavWorld::Existing();
     return w && isActiveAndEnabled() && w->Warp(this, position);
 }
 
 void NavMeshAgent::Move(const Vector3& offset) {
-    nav::World* w = nav::World::Existing();
+    nav::NavWorld* w = nav::NavWorld::Existing();
     const dtCrowdAgent* ag = w ? w->CrowdAgent(this) : nullptr;
     if (ag)
         w->ConstrainedMove(this, V(ag->npos) + offset);

@@ -1,6 +1,6 @@
 #include "engine/nav/NavMeshSurface.hpp"
 
-#include "World.hpp"
+#include "NavWorld.hpp"
 #include "engine/core/Log.hpp"
 
 namespace engine {
@@ -10,11 +10,11 @@ bool NavMeshBuildOperation::isDone() { return !job_ || job_->Poll(); }
 NavMeshSurface::~NavMeshSurface() = default;
 
 void NavMeshSurface::OnEnable() {
-    if (data_ && !data_->empty()) nav::World::Get().Activate(data_);
+    if (data_ && !data_->empty()) nav::NavWorld::Get().Activate(data_);
 }
 
 void NavMeshSurface::OnDisable() {
-    if (nav::World* w = nav::World::Existing(); w && data_) w->Deactivate(data_.get());
+    if (nav::NavWorld* w = nav::NavWorld::Existing(); w && data_) w->Deactivate(data_.get());
 }
 
 void NavMeshSurface::BuildNavMesh() {
@@ -35,7 +35,7 @@ std::shared_ptr<NavMeshBuildOperation> NavMeshSurface::UpdateNavMesh() {
         raw->result = nav::Build(*input, raw->error);
         raw->finished.store(true, std::memory_order_release);
     });
-    nav::World::Get().Track(job);
+    nav::NavWorld::Get().Track(job);
     running_ = std::make_shared<NavMeshBuildOperation>();
     running_->job_ = std::move(job);
     return running_;
@@ -52,15 +52,15 @@ bool NavMeshSurface::isBuilding() const { return running_ != nullptr; }
 
 void NavMeshSurface::SetNavMeshData(std::shared_ptr<NavMeshData> data) {
     if (isActiveAndEnabled() && data_)
-        if (nav::World* w = nav::World::Existing()) w->Deactivate(data_.get());
+        if (nav::NavWorld* w = nav::NavWorld::Existing()) w->Deactivate(data_.get());
     data_ = std::move(data);
-    if (isActiveAndEnabled() && data_ && !data_->empty()) nav::World::Get().Activate(data_);
+    if (isActiveAndEnabled() && data_ && !data_->empty()) nav::NavWorld::Get().Activate(data_);
 }
 
 void NavMeshSurface::Apply(std::shared_ptr<nav::Mesh> mesh) {
     if (!data_) data_ = std::make_shared<NavMeshData>();
     data_->mesh_ = std::move(mesh);
-    if (isActiveAndEnabled()) nav::World::Get().Activate(data_);
+    if (isActiveAndEnabled()) nav::NavWorld::Get().Activate(data_);
 }
 
 }  // namespace engine

@@ -2,28 +2,28 @@
 
 #include <algorithm>
 
-#include "World.hpp"
+#include "PhysicsWorld.hpp"
 
 namespace engine {
 
 Collider::~Collider() {
-    if (state_ && physics::World::Existing()) physics::World::Existing()->Remove(this);
+    if (state_ && physics::PhysicsWorld::Existing()) physics::PhysicsWorld::Existing()->Remove(this);
 }
 
-void Collider::OnEnable() { physics::World::Get().Add(this); }
+void Collider::OnEnable() { physics::PhysicsWorld::Get().Add(this); }
 
 void Collider::OnDisable() {
-    if (state_ && physics::World::Existing()) physics::World::Existing()->Remove(this);
+    if (state_ && physics::PhysicsWorld::Existing()) physics::PhysicsWorld::Existing()->Remove(this);
 }
 
 void Collider::OnTransformParentChanged() {
-    if (state_) physics::World::Get().Reattach(this);
+    if (state_) physics::PhysicsWorld::Get().Reattach(this);
 }
 
 void Collider::SetIsTrigger(bool value) {
     if (isTrigger_ == value) return;
     isTrigger_ = value;
-    if (state_) physics::World::Get().Reattach(this);
+    if (state_) physics::PhysicsWorld::Get().Reattach(this);
 }
 
 void Collider::SetCenter(const Vector3& c) {
@@ -32,18 +32,18 @@ void Collider::SetCenter(const Vector3& c) {
 }
 
 void Collider::ShapeChanged() {
-    if (state_) physics::World::Get().ShapeChanged(this);
+    if (state_) physics::PhysicsWorld::Get().ShapeChanged(this);
 }
 
-Rigidbody* Collider::attachedRigidbody() const { return physics::World::AttachedBody(*this); }
+Rigidbody* Collider::attachedRigidbody() const { return physics::PhysicsWorld::AttachedBody(*this); }
 
 Bounds Collider::bounds() const {
-    physics::WorldShape s = physics::World::ComputeShape(*this);
+    physics::WorldShape s = physics::PhysicsWorld::ComputeShape(*this);
     return Bounds{s.aabbMin, s.aabbMax};
 }
 
 void Collider::AppendTriangles(std::vector<Vector3>& vertices, std::vector<int>& indices) const {
-    physics::AppendTriangles(physics::World::ComputeShape(*this), vertices, indices);
+    physics::AppendTriangles(physics::PhysicsWorld::ComputeShape(*this), vertices, indices);
 }
 
 void BoxCollider::SetSize(const Vector3& s) {

@@ -4,26 +4,26 @@
 #include <cmath>
 #include <string>
 
-#include "World.hpp"
+#include "PhysicsWorld.hpp"
 #include "engine/core/Log.hpp"
 
 namespace engine {
 namespace {
 
 using physics::ColliderState;
-using physics::World;
+using physics::PhysicsWorld;
 
 // Rays longer than this are cut: no map is that large, and the broadphase wants finite ends.
 constexpr float kLongestRay = 1e6f;
 
-bool Wanted(const World& w, const ColliderState* s, uint32_t mask, QueryTriggerInteraction q) {
+bool Wanted(const PhysicsWorld& w, const ColliderState* s, uint32_t mask, QueryTriggerInteraction q) {
     return (mask >> s->layer() & 1u) && (!s->trigger() || w.HitsTriggers(q));
 }
 
 template <class OnHit>
 void CastRay(const Vector3& origin, const Vector3& direction, float maxDistance, uint32_t mask,
              QueryTriggerInteraction q, OnHit&& onHit) {
-    World* w = World::Existing();
+    PhysicsWorld* w = PhysicsWorld::Existing();
     const float len = glm::length(direction);
     if (!w || !(len > 1e-12f) || !(maxDistance > 0)) return;
     w->Sync();
@@ -69,7 +69,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3
 
 std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radius, uint32_t layerMask,
                                               QueryTriggerInteraction triggers) {
-    World* w = World::Existing();
+    PhysicsWorld* w = PhysicsWorld::Existing();
     if (!w || !(radius >= 0)) return {};
     w->Sync();
     const physics::WorldShape probe = physics::MakeSphere(center, radius);
@@ -84,10 +84,10 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radiu
     return out;
 }
 
-Vector3 Physics::gravity() { return World::Get().gravity; }
-void Physics::SetGravity(const Vector3& g) { World::Get().SetGravity(g); }
-bool Physics::queriesHitTriggers() { return World::Get().queriesHitTriggers_; }
-void Physics::SetQueriesHitTriggers(bool value) { World::Get().queriesHitTriggers_ = value; }
+Vector3 Physics::gravity() { return PhysicsWorld::Get().gravity; }
+void Physics::SetGravity(const Vector3& g) { PhysicsWorld::Get().SetGravity(g); }
+bool Physics::queriesHitTriggers() { return PhysicsWorld::Get().queriesHitTriggers_; }
+void Physics::SetQueriesHitTriggers(bool value) { PhysicsWorld::Get().queriesHitTriggers_ = value; }
 
 void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     if (layer1 < 0 || layer1 > 31 || layer2 < 0 || layer2 > 31) {
@@ -95,16 +95,16 @@ void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
                    std::to_string(layer1) + " and " + std::to_string(layer2));
         return;
     }
-    World::Get().SetIgnore(layer1, layer2, ignore);
+    PhysicsWorld::Get().SetIgnore(layer1, layer2, ignore);
 }
 
 bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
     if (layer1 < 0 || layer1 > 31 || layer2 < 0 || layer2 > 31) return false;
-    return !World::Get().LayersCollide(layer1, layer2);
+    return !PhysicsWorld::Get().LayersCollide(layer1, layer2);
 }
 
 void Physics::SyncTransforms() {
-    if (World* w = World::Existing()) w->Sync();
+    if (PhysicsWorld* w = PhysicsWorld::Existing()) w->Sync();
 }
 
 }  // namespace engine

@@ -2,23 +2,23 @@
 
 #include <algorithm>
 
-#include "World.hpp"
+#include "PhysicsWorld.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
 
 namespace engine {
 
 RangeSensor::~RangeSensor() {
-    if (registered_ && physics::World::Existing()) physics::World::Existing()->RemoveSensor(this);
+    if (registered_ && physics::PhysicsWorld::Existing()) physics::PhysicsWorld::Existing()->RemoveSensor(this);
 }
 
 void RangeSensor::OnEnable() {
-    physics::World::Get().AddSensor(this);
+    physics::PhysicsWorld::Get().AddSensor(this);
     sinceLastPulse_ = pulseInterval_;  // the first frame pulses
 }
 
 void RangeSensor::OnDisable() {
-    if (registered_ && physics::World::Existing()) physics::World::Existing()->RemoveSensor(this);
+    if (registered_ && physics::PhysicsWorld::Existing()) physics::PhysicsWorld::Existing()->RemoveSensor(this);
     if (gameObject()->isBeingDestroyed())
         detected_.clear();
     else

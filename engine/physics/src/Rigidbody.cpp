@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Convert.hpp"
-#include "World.hpp"
+#include "PhysicsWorld.hpp"
 
 namespace engine {
 namespace {
@@ -14,47 +14,47 @@ using physics::Gl;
 // The live Bullet body, built first if the world has not caught up with a new body yet.
 btRigidBody* Live(physics::BodyState* s) {
     if (!s) return nullptr;
-    if (!s->body || s->rebuild) physics::World::Get().Sync();
+    if (!s->body || s->rebuild) physics::PhysicsWorld::Get().Sync();
     return s->body.get();
 }
 
 }  // namespace
 
 Rigidbody::~Rigidbody() {
-    if (state_ && physics::World::Existing()) physics::World::Existing()->Remove(this);
+    if (state_ && physics::PhysicsWorld::Existing()) physics::PhysicsWorld::Existing()->Remove(this);
 }
 
-void Rigidbody::OnEnable() { physics::World::Get().Add(this); }
+void Rigidbody::OnEnable() { physics::PhysicsWorld::Get().Add(this); }
 
 void Rigidbody::OnDisable() {
-    if (state_ && physics::World::Existing()) physics::World::Existing()->Remove(this);
+    if (state_ && physics::PhysicsWorld::Existing()) physics::PhysicsWorld::Existing()->Remove(this);
 }
 
 void Rigidbody::SetIsKinematic(bool value) {
     if (isKinematic_ == value) return;
     isKinematic_ = value;
-    if (state_) physics::World::Get().BodySettingsChanged(this);
+    if (state_) physics::PhysicsWorld::Get().BodySettingsChanged(this);
 }
 
 void Rigidbody::SetUseGravity(bool value) {
     if (useGravity_ == value) return;
     useGravity_ = value;
-    if (state_) physics::World::Get().BodySettingsChanged(this);
+    if (state_) physics::PhysicsWorld::Get().BodySettingsChanged(this);
 }
 
 void Rigidbody::SetMass(float value) {
     mass_ = std::max(1e-7f, value);
-    if (state_) physics::World::Get().BodySettingsChanged(this);
+    if (state_) physics::PhysicsWorld::Get().BodySettingsChanged(this);
 }
 
 void Rigidbody::SetDrag(float value) {
     drag_ = std::max(0.0f, value);
-    if (state_) physics::World::Get().BodySettingsChanged(this);
+    if (state_) physics::PhysicsWorld::Get().BodySettingsChanged(this);
 }
 
 void Rigidbody::SetAngularDrag(float value) {
     angularDrag_ = std::max(0.0f, value);
-    if (state_) physics::World::Get().BodySettingsChanged(this);
+    if (state_) physics::PhysicsWorld::Get().BodySettingsChanged(this);
 }
 
 Vector3 Rigidbody::velocity() const {
@@ -131,13 +131,13 @@ bool Rigidbody::IsSleeping() const {
 }
 
 Vector3 Rigidbody::position() const {
-    if (state_) physics::World::Get().Sync();
+    if (state_) physics::PhysicsWorld::Get().Sync();
     btRigidBody* b = Live(state_);
     return b ? Gl(b->getWorldTransform().getOrigin()) : transform()->position();
 }
 
 Quaternion Rigidbody::rotation() const {
-    if (state_) physics::World::Get().Sync();
+    if (state_) physics::PhysicsWorld::Get().Sync();
     btRigidBody* b = Live(state_);
     if (!b) return transform()->rotation();
     return Gl(b->getWorldTransform().getRotation());

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "World.hpp"
+#include "PhysicsWorld.hpp"
 #include "engine/core/GameObject.hpp"
 
 namespace engine::physics {
@@ -32,14 +32,14 @@ void Triggers::SendExits(const Ending& e) {
     if (e.enteredB && e.a && e.b) Send(Kind::Exit, e.b.get(), e.a.get());
 }
 
-void Triggers::Update(World& world) {
+void Triggers::Update(PhysicsWorld& world) {
     const uint64_t stamp = ++stamp_;
     std::vector<Key> fresh;
     for (auto& up : world.colliders()) {
         ColliderState* t = up.get();
         if (!t->object || !t->trigger()) continue;
         GameObject* tgo = t->owner->gameObject();
-        Rigidbody* tbody = World::AttachedBody(*t->owner);
+        Rigidbody* tbody = PhysicsWorld::AttachedBody(*t->owner);
         const int tlayer = t->layer();
         world.ForEachCandidate(t->shape.aabbMin, t->shape.aabbMax, [&](ColliderState* o) {
             if (o == t || o->owner->gameObject() == tgo) return;

@@ -11,13 +11,13 @@
 
 namespace engine::physics {
 
-class World;
+class PhysicsWorld;
 struct ColliderState;
 
 class Triggers {
 public:
     // After a step: finds the pairs that touch now, then sends exits, enters and stays in pair order.
-    void Update(World& world);
+    void Update(PhysicsWorld& world);
     // A collider leaves the world (disabled, deactivated or destroyed): its pairs end now, with exits.
     void Forget(ColliderState* c);
 

@@ -1,3 +1,4 @@
+#include "engine/core/Screen.hpp"
 #include "engine/render/Camera.hpp"
 
 #include <algorithm>

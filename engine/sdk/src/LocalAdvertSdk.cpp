@@ -1,6 +1,9 @@
 #include "engine/sdk/LocalAdvertSdk.hpp"
 
+#include <cmath>
+
 #include "Dispatch.hpp"
+#include "StandInScreen.hpp"
 #include "engine/assets/AssetDatabase.hpp"
 #include "engine/assets/AssetReader.hpp"
 #include "engine/core/Log.hpp"
@@ -40,6 +43,8 @@ struct LocalAdvertState {
     bool initialized = false;
     std::map<std::string, Placement> placements;
     std::optional<AdvertOverlay> overlay;
+    uint64_t shows = 0;  // the advert on screen; a later end of an earlier one is ignored
+    StandInScreen screen;
 };
 }  // namespace detail
 
@@ -49,7 +54,10 @@ constexpr const char* kTag = "[Advert SDK] ";
 
 void FailPlay(const std::shared_ptr<detail::LocalAdvertState>& state, const std::string& id, int code,
               const std::string& message) {
-    detail::RunAfter(state, 0.0f, [id, code, message](detail::LocalAdvertState& s) { s.self->playFailed.Invoke(id, code, message); });
+    detail::RunAfter(state, 0.0f, [id, code, message](detail::LocalAdvertState& s) {
+        detail::StandInScreen::Notice("广告播放失败");
+        s.self->playFailed.Invoke(id, code, message);
+    });
 }
 
 }  // namespace
@@ -116,16 +124,42 @@ void LocalAdvertSdk::ShowAutoAd(const std::string& id) {
     }
     const float now = Time::realtimeSinceStartup();
     s.overlay = AdvertOverlay{id, "广告", now, now + s.answers.advertSeconds};
+    const uint64_t show = ++s.shows;
     Log::Info(std::string(kTag) + "showing advert of placement " + id);
+    std::weak_ptr<detail::LocalAdvertState> weak = state_;
+    s.screen.Open(
+        "[ADVERT SDK]", "广告",
+        [weak] {
+            auto st = weak.lock();
+            if (!st || !st->overlay) return std::string();
+            const float left = std::max(0.0f, st->overlay->until - Time::realtimeSinceStartup());
+            return "广告播放中，还剩 " + std::to_string(int(std::ceil(left))) + " 秒";
+        },
+        "关闭广告", [weak, show] {
+            if (auto st = weak.lock()) st->self->EndAdvert(show, false);
+        });
     if (s.answers.clickDuringAdvert)
-        detail::RunAfter(state_, s.answers.advertSeconds * 0.5f, [id](detail::LocalAdvertState& st) { st.self->clicked.Invoke(id); });
-    detail::RunAfter(state_, s.answers.advertSeconds, [id](detail::LocalAdvertState& st) {
-        st.overlay.reset();
-        if (st.answers.outcome == AdvertOutcome::Reward) st.self->rewarded.Invoke(id);
-        st.self->closed.Invoke(id);
-        if (st.placements.count(id)) st.self->Load(id);
+        detail::RunAfter(state_, s.answers.advertSeconds * 0.5f, [id, show](detail::LocalAdvertState& st) {
+            if (st.shows == show && st.overlay) st.self->clicked.Invoke(id);
+        });
+    detail::RunAfter(state_, s.answers.advertSeconds, [show](detail::LocalAdvertState& st) {
+        st.self->EndAdvert(show, st.answers.outcome == AdvertOutcome::Reward);
     });
 }
+
+void LocalAdvertSdk::EndAdvert(uint64_t show, bool earned) {
+    detail::LocalAdvertState& s = *state_;
+    if (s.shows != show || !s.overlay) return;  // already ended (closed early)
+    const std::string id = s.overlay->placementId;
+    s.overlay.reset();
+    s.screen.Close();
+    detail::StandInScreen::Notice(earned ? "已获得奖励" : "广告已关闭，未获得奖励");
+    if (earned) rewarded.Invoke(id);
+    closed.Invoke(id);
+    if (s.placements.count(id)) Load(id);
+}
+
+void LocalAdvertSdk::CloseAdvert() { EndAdvert(state_->shows, false); }
 
 bool LocalAdvertSdk::isInitialized() const { return state_->initialized; }
 bool LocalAdvertSdk::isRegistered(const std::string& id) const { return state_->placements.count(id) > 0; }

@@ -1,3 +1,4 @@
+#include "engine/core/Screen.hpp"
 #include "engine/ui/Canvas.hpp"
 
 #include <algorithm>

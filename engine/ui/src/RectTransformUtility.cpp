@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/Scene.hpp"
+#include "engine/core/SceneManager.hpp"
 #include "engine/input/InputScript.hpp"
 #include "engine/ui/Canvas.hpp"
 

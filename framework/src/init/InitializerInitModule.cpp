@@ -2,7 +2,7 @@
 
 #include "engine/assets/AssetReader.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Template.hpp"
+#include "engine/core/Templates.hpp"
 #include "framework/core/TemplateCopy.hpp"
 #include "framework/init/Initializer.hpp"
 #include "framework/init/SystemMessage.hpp"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/assets/AssetReader.hpp"
+#include "engine/core/Screen.hpp"
 
 namespace Corvane {
 

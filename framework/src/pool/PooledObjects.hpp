@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.hpp"
-#include "engine/core/Template.hpp"
+#include "engine/core/Templates.hpp"
 
 namespace Corvane::pool_detail {
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.hpp"
 #include "engine/core/Loop.hpp"
+#include "engine/core/Screen.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 namespace Corvane {

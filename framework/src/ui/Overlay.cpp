@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.hpp"
-#include "engine/core/Layers.hpp"
+#include "engine/core/LayerMask.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Loop.hpp"
 #include "engine/ui/Canvas.hpp"

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Application.hpp"
+#include "engine/core/Screen.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/CanvasScaler.hpp"
 

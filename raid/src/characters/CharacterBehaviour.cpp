@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Template.hpp"
+#include "engine/core/Templates.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/nav/NavMeshAgent.hpp"
 #include "framework/tween/TransformTweenCases.hpp"

@@ -1,6 +1,6 @@
 #include "raid/navigation/NavMeshController.hpp"
 
-#include "engine/core/Layers.hpp"
+#include "engine/core/LayerMask.hpp"
 #include "engine/core/Log.hpp"
 #include "raid/navigation/NavMeshSurfaceTweenCase.hpp"
 #include "ServiceState.hpp"

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "EngineTest.hpp"
+#include "GameBeneath.hpp"
 #include "engine/assets/AssetDatabase.hpp"
 #include "engine/sdk/LocalAdvertSdk.hpp"
 
@@ -183,6 +185,29 @@ TEST_F(LocalAdvertSdkTest, TheSdkInUseReadsTheSettingsAssetAndShowsItsOverlay) {
     Loop::RunSeconds(0.55);
     EXPECT_EQ(LocalAdvertSdk::Showing(), nullptr);
     EXPECT_EQ(closedCount, 1);
+}
+
+TEST_F(LocalAdvertSdkTest, TheAdvertScreenTakesThePressesMeantForTheGameAndClosingItEarlyPaysNothing) {
+    GameBeneath game;
+    game.Build();
+    LocalAdvertSdk& s = Ready();
+    GameBeneath::Tap(0.5f, 0.7f);
+    EXPECT_EQ(game.presses, 1);
+
+    s.ShowAutoAd("video");
+    Loop::Frame();
+    GameBeneath::Tap(0.5f, 0.7f);
+    GameBeneath::Tap(0.1f, 0.1f);
+    EXPECT_EQ(game.presses, 1);  // the advert is on top
+    EXPECT_TRUE(events.empty());
+
+    GameBeneath::Tap(0.5f, 0.31f);  // its close button
+    EXPECT_FALSE(s.overlay());
+    EXPECT_EQ(events, (std::vector<std::string>{"closed video"}));
+    Loop::RunSeconds(1.0);  // the end it would have had passes without a reward
+    EXPECT_EQ(std::count(events.begin(), events.end(), "rewarded video"), 0);
+    GameBeneath::Tap(0.5f, 0.7f);
+    EXPECT_EQ(game.presses, 2);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "StartupFixture.hpp"
-#include "engine/core/Template.hpp"
+#include "engine/core/Templates.hpp"
 #include "framework/init/InitializerInitModule.hpp"
 #include "framework/init/ScreenSettings.hpp"
 #include "framework/init/SystemMessage.hpp"

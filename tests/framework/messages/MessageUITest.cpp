@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "StartupFixture.hpp"
-#include "engine/core/Template.hpp"
+#include "engine/core/Templates.hpp"
 #include "framework/messages/MessageUI.hpp"
 #include "framework/tween/Tween.hpp"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "EngineTest.hpp"
-#include "engine/core/Template.hpp"
+#include "engine/core/Templates.hpp"
 #include "framework/pool/PoolManager.hpp"
 
 namespace pooltest {

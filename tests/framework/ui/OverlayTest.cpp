@@ -1,5 +1,5 @@
 #include "UiFixture.hpp"
-#include "engine/core/Layers.hpp"
+#include "engine/core/LayerMask.hpp"
 #include "framework/ui/FadeOverlayPanel.hpp"
 #include "framework/ui/Overlay.hpp"
 #include "framework/ui/SwapOverlayPanel.hpp"

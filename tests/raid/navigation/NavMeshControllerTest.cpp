@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "EngineTest.hpp"
-#include "engine/core/Layers.hpp"
+#include "engine/core/LayerMask.hpp"
 #include "engine/nav/NavMesh.hpp"
 #include "engine/physics/Collider.hpp"
 #include "framework/tween/Tween.hpp"

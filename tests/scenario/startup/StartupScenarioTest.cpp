@@ -15,6 +15,8 @@
 #include "framework/loading/LoadingGraphics.hpp"
 #include "framework/messages/MessageUI.hpp"
 #include "framework/tween/Tween.hpp"
+#include "raid/control/Control.hpp"
+#include "raid/control/KeyboardControl.hpp"
 
 using namespace Corvane;
 using engine::Log;
@@ -68,6 +70,11 @@ TEST_F(StartupScenario, AHeadlessStartGoesFromSceneZeroToTheCampBehindTheLoading
     EXPECT_EQ(AudioController::audioSourcesPool().size(), 10u);
     EXPECT_TRUE(CurrencyController::IsInitialized());
     EXPECT_TRUE(Haptic::IsInitialized());
+    // The desktop is played from the keyboard; its source stays with the initializer.
+    EXPECT_EQ(Control::GetInputType(), InputType::Keyboard);
+    auto* keyboard = dynamic_cast<KeyboardControl*>(Control::CurrentControl());
+    ASSERT_NE(keyboard, nullptr);
+    EXPECT_EQ(keyboard->gameObject(), initializer->gameObject());
     engine::Ref<LoadingGraphics> screen(engine::FindObjectOfType<LoadingGraphics>());
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->loadingText->text(), "末日加载中...");
@@ -82,7 +89,7 @@ TEST_F(StartupScenario, AHeadlessStartGoesFromSceneZeroToTheCampBehindTheLoading
     EXPECT_EQ(screen->loadingText->text(), "已进入营地！");
 
     const std::vector<std::string> lines = StartUpLines();
-    ASSERT_EQ(lines.size(), 9u);
+    ASSERT_EQ(lines.size(), 10u);
     EXPECT_EQ(lines[0], "[Initializer]: Initializer Settings module is initialized.");
     EXPECT_EQ(lines[1], "[Initializer]: Save Controller module is initialized.");
     EXPECT_EQ(lines[2], "[Initializer]: Tween module is initialized.");
@@ -90,8 +97,9 @@ TEST_F(StartupScenario, AHeadlessStartGoesFromSceneZeroToTheCampBehindTheLoading
     EXPECT_EQ(lines[4], "[Initializer]: Currencies module is initialized.");
     EXPECT_EQ(lines[5], "[Initializer]: Haptic module is initialized.");
     EXPECT_EQ(lines[6], "[Initializer]: Screen Settings module is initialized.");
-    EXPECT_EQ(lines[7], "[Loading]: Loading scene 1 (Camp).");
-    EXPECT_EQ(lines[8].rfind("[Loading]: Loading finished after 2.0", 0), 0u) << lines[8];
+    EXPECT_EQ(lines[7], "[Initializer]: Control Manager module is initialized.");
+    EXPECT_EQ(lines[8], "[Loading]: Loading scene 1 (Camp).");
+    EXPECT_EQ(lines[9].rfind("[Loading]: Loading finished after 2.0", 0), 0u) << lines[9];
 
     engine::Loop::RunSeconds(0.65);  // the fade-out
     EXPECT_FALSE(screen);

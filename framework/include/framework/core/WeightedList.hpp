@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
-#include "engine/core/Template.hpp"
+#include "engine/core/Templates.hpp"
 
 namespace Corvane {
 

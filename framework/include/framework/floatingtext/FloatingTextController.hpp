@@ -11,7 +11,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
-#include "engine/core/Template.hpp"
+#include "engine/core/Templates.hpp"
 #include "framework/floatingtext/FloatingTextBaseBehavior.hpp"
 
 namespace Corvane {

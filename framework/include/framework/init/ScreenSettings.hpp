@@ -2,6 +2,7 @@
 // The screen start-up module: sets the screen's sleep time-out. The frame-rate fields are kept as data;
 // nothing chooses a frame rate from them yet.
 #include "engine/core/Application.hpp"
+#include "engine/core/Screen.hpp"
 #include "framework/init/InitModule.hpp"
 
 namespace Corvane {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AsyncOperation.hpp"
 #include "engine/core/Event.hpp"
-#include "engine/core/Scene.hpp"
 #include "framework/core/Callbacks.hpp"
 #include "framework/loading/LoadingTask.hpp"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
-#include "engine/core/Template.hpp"
+#include "engine/core/Templates.hpp"
 #include "framework/messages/MessageUI_Item.hpp"
 
 namespace Corvane {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Template.hpp"
+#include "engine/core/Templates.hpp"
 #include "framework/particles/ParticleCase.hpp"
 
 namespace Corvane {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Template.hpp"
+#include "engine/core/Templates.hpp"
 #include "framework/pool/PoolBase.hpp"
 
 namespace Corvane {

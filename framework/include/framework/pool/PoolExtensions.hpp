@@ -3,7 +3,7 @@
 // made by template.
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Math.hpp"
-#include "engine/core/Template.hpp"
+#include "engine/core/Templates.hpp"
 #include "framework/pool/IPool.hpp"
 
 namespace Corvane {

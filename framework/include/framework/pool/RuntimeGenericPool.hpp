@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Log.hpp"
-#include "engine/core/Template.hpp"
+#include "engine/core/Templates.hpp"
 #include "framework/core/TemplateCopy.hpp"
 
 namespace Corvane {

@@ -5,8 +5,8 @@
 #include <memory>
 #include <type_traits>
 
+#include "engine/core/AsyncOperation.hpp"
 #include "engine/core/Object.hpp"
-#include "engine/core/Scene.hpp"
 #include "framework/core/Callbacks.hpp"
 #include "framework/tween/TweenCaseFunction.hpp"
 

@@ -14,7 +14,7 @@
 
 #include "engine/audio/AudioClip.hpp"
 #include "engine/core/Object.hpp"
-#include "engine/core/Template.hpp"
+#include "engine/core/Templates.hpp"
 #include "engine/ui/Sprite.hpp"
 #include "framework/core/Callbacks.hpp"
 

@@ -1,9 +1,8 @@
 #pragma once
-// The application as a whole: platform identity, folders, focus, quit, frame-rate and screen settings.
+// The application as a whole: platform identity, folders, focus, quit and frame-rate settings.
 #include <string>
 
 #include "engine/core/Event.hpp"
-#include "engine/core/Math.hpp"
 
 namespace engine {
 
@@ -40,22 +39,11 @@ public:
     static Event<>& quitting();
 
     static void Reset();
-};
 
-class Screen {
-public:
-    static int width();
-    static int height();
-    static void SetSize(int width, int height);  // the window (or the headless default 1280x720)
-    static float dpi();
-    static Rect safeArea();  // the window less the safe-area insets
-    // Pixels a notch or rounded corners take from each edge (none by default; a run setting and tests).
-    static void SetSafeAreaInsets(float left, float bottom, float right, float top);
-    static int sleepTimeout();
-    static void SetSleepTimeout(int value);
-    static int currentRefreshRate();
-    static constexpr int NeverSleep = -1;
-    static constexpr int SystemSetting = -2;
+private:
+    friend class Loop;
+    // At the end of the first frame after Quit: OnApplicationQuit to every component, then `quitting`.
+    static void DeliverQuit();
 };
 
 }  // namespace engine

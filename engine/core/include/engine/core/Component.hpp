@@ -72,8 +72,6 @@ public:
     void StopCoroutine(RoutineHandle handle);
     void StopAllCoroutines();
 
-    // Delayed call by name in the engine's own way: runs `fn` after `seconds` of scaled time unless the
-    // component is gone by then.
     int executionOrder() const { return order_; }
     uint8_t hooks() const { return hooks_; }
     bool started() const { return started_; }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/BuildScope.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/core/Object.hpp"
@@ -165,20 +166,9 @@ T* FindObjectOfType(bool includeInactive = false) {
     return all.empty() ? nullptr : all.front();
 }
 
-// Defers Awake and OnEnable of everything created inside it until the outermost scope closes, so that a
-// builder can create a whole hierarchy and set fields before any component wakes (as a template or scene
-// load does). Then Awake/OnEnable run in execution order, creation order within one order.
-class BuildScope {
-public:
-    BuildScope();
-    ~BuildScope();
-    BuildScope(const BuildScope&) = delete;
-    BuildScope& operator=(const BuildScope&) = delete;
-};
-
 }  // namespace engine
 
-#include "engine/core/Scene.hpp"
+#include "engine/core/SceneManager.hpp"
 #include "engine/core/Transform.hpp"
 
 namespace engine {

@@ -1,8 +1,7 @@
 #pragma once
-// Vector, rotation and colour types (glm underneath) with the conventions of the whole game:
-// Y is up, +Z is forward, +X is right; Euler angles are degrees applied Z, then X, then Y.
-#include <cstdint>
-
+// Vector and rotation types (glm underneath) and the math functions, with the conventions of the whole
+// game: Y is up, +Z is forward, +X is right; Euler angles are degrees applied Z, then X, then Y.
+// Colours (Color.hpp) and rectangles (Rect.hpp) come with it.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -16,59 +15,12 @@ using Vector3Int = glm::ivec3;
 using Quaternion = glm::quat;
 using Matrix4x4 = glm::mat4;
 
-struct Color {
-    float r = 0, g = 0, b = 0, a = 1;
-    constexpr Color() = default;
-    constexpr Color(float r_, float g_, float b_, float a_ = 1.0f) : r(r_), g(g_), b(b_), a(a_) {}
+}  // namespace engine
 
-    static constexpr Color white() { return {1, 1, 1, 1}; }
-    static constexpr Color black() { return {0, 0, 0, 1}; }
-    static constexpr Color clear() { return {0, 0, 0, 0}; }
-    static constexpr Color red() { return {1, 0, 0, 1}; }
-    static constexpr Color green() { return {0, 1, 0, 1}; }
-    static constexpr Color blue() { return {0, 0, 1, 1}; }
-    static constexpr Color yellow() { return {1, 0.921568632f, 0.0156862754f, 1}; }
-    static constexpr Color gray() { return {0.5f, 0.5f, 0.5f, 1}; }
+#include "engine/core/Color.hpp"
+#include "engine/core/Rect.hpp"
 
-    static Color Lerp(const Color& a, const Color& b, float t);
-    static Color LerpUnclamped(const Color& a, const Color& b, float t);
-    // "#RRGGBB" or "#RRGGBBAA" (the '#' optional); false on anything else.
-    static bool TryParseHtml(const char* text, Color& out);
-
-    friend Color operator*(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-    friend Color operator*(const Color& a, float s) { return {a.r * s, a.g * s, a.b * s, a.a * s}; }
-    friend Color operator+(const Color& a, const Color& b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
-    friend Color operator-(const Color& a, const Color& b) { return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a}; }
-    friend bool operator==(const Color&, const Color&) = default;
-};
-
-// A colour of four 8-bit channels (particle start colours, editor colour ranges).
-struct Color32 {
-    uint8_t r = 0, g = 0, b = 0, a = 255;
-    constexpr Color32() = default;
-    constexpr Color32(uint8_t r_, uint8_t g_, uint8_t b_, uint8_t a_ = 255) : r(r_), g(g_), b(b_), a(a_) {}
-    // Each channel clamped to 0..1 and rounded to the nearest step.
-    static Color32 FromColor(const Color& c);
-    Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
-    friend bool operator==(const Color32&, const Color32&) = default;
-};
-
-struct Rect {
-    float x = 0, y = 0, width = 0, height = 0;
-    float xMin() const { return x; }
-    float yMin() const { return y; }
-    float xMax() const { return x + width; }
-    float yMax() const { return y + height; }
-    Vector2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
-    Vector2 size() const { return {width, height}; }
-    Vector2 min() const { return {x, y}; }
-    Vector2 max() const { return {x + width, y + height}; }
-    bool Contains(Vector2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
-    bool Overlaps(const Rect& o) const {
-        return o.xMax() > x && o.x < xMax() && o.yMax() > y && o.y < yMax();
-    }
-    friend bool operator==(const Rect&, const Rect&) = default;
-};
+namespace engine {
 
 namespace math {
 

@@ -108,18 +108,4 @@ struct RoutineHandle {
     friend bool operator==(RoutineHandle, RoutineHandle) = default;
 };
 
-// The scheduler behind Component::StartCoroutine. The loop calls the Resume* passes.
-class Routines {
-public:
-    static RoutineHandle Start(Component* owner, Routine routine);
-    static void Stop(RoutineHandle handle);
-    static void StopAllOf(const Component* owner);
-    static bool IsRunning(RoutineHandle handle);
-    static size_t Count();
-
-    static void ResumeFrame();  // after Update: next-frame, seconds, real-time and until waits
-    static void ResumeFixed();  // after each physics step
-    static void Reset();
-};
-
 }  // namespace engine

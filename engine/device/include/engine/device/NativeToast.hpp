@@ -1,8 +1,8 @@
 #pragma once
 // The device's own toast, as the phone shows it: a short system line over the game, one at a time, queued
 // behind each other. Show posts the text to the device's UI thread and returns at once; the line appears
-// from the next frame on, for its length in real time, and is logged when it appears. A later renderer
-// draws `showing()`; until then it is plain state.
+// from the next frame on, for its length in real time, and is logged when it appears. It is drawn as a
+// strip near the bottom of the screen, above the game, and takes no presses.
 #include <string>
 
 namespace engine {

@@ -11,7 +11,7 @@ namespace engine {
 
 namespace nav {
 struct Mesh;
-class World;
+class NavWorld;
 }
 
 // A built mesh, shared by its surface and the navigation world.
@@ -25,7 +25,7 @@ public:
 
 private:
     friend class NavMeshSurface;
-    friend class nav::World;
+    friend class nav::NavWorld;
     std::shared_ptr<nav::Mesh> mesh_;
 };
 

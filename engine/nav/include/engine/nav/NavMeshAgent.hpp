@@ -8,7 +8,7 @@
 namespace engine {
 
 namespace nav {
-class World;
+class NavWorld;
 }
 
 class NavMeshAgent final : public Component {
@@ -50,7 +50,7 @@ public:
     void Move(const Vector3& offset);
 
 private:
-    friend class nav::World;
+    friend class nav::NavWorld;
     float speed_ = 3.5f;
     float angularSpeed_ = 120.0f;
     float acceleration_ = 8.0f;

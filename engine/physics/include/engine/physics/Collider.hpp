@@ -11,7 +11,7 @@ namespace engine {
 
 class Rigidbody;
 namespace physics {
-class World;
+class PhysicsWorld;
 struct ColliderState;
 }
 
@@ -47,7 +47,7 @@ protected:
     void ShapeChanged();
 
 private:
-    friend class physics::World;
+    friend class physics::PhysicsWorld;
     Kind kind_;
     bool isTrigger_ = false;
     Vector3 center_{0.0f};

@@ -45,7 +45,7 @@ public:
     Event<> onPulse;
 
 private:
-    friend class physics::World;
+    friend class physics::PhysicsWorld;
     void ColliderRemoved(Collider* c);
     void LoseAll();
 

@@ -9,7 +9,7 @@
 namespace engine {
 
 namespace physics {
-class World;
+class PhysicsWorld;
 struct BodyState;
 }
 
@@ -57,7 +57,7 @@ public:
     Quaternion rotation() const;
 
 private:
-    friend class physics::World;
+    friend class physics::PhysicsWorld;
     bool isKinematic_ = false;
     bool useGravity_ = true;
     float mass_ = 1.0f;

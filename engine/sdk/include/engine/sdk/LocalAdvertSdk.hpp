@@ -1,7 +1,8 @@
 #pragma once
-// The ad SDK played locally: showing an advert puts up a short overlay (plain state that a UI or renderer
-// draws) for `advertSeconds` of real time, then rewards, or ends without a reward, or fails to play, as the
-// settings asset says. Initialisation and loading succeed or fail the same way.
+// The ad SDK played locally: showing an advert puts up a screen over the game for `advertSeconds` of real
+// time (a countdown and a close button; it takes every press, so nothing beneath reacts), then rewards, or
+// ends without a reward, or fails to play, as the settings asset says; a short notice tells which.
+// Closing it early ends it without a reward. Initialisation and loading succeed or fail the same way.
 //
 //   { "type": "LocalAdvertSdk", "name": "LocalAdvertSdk", "outcome": "Reward", "advertSeconds": 2.5 }
 #include <map>
@@ -65,6 +66,8 @@ public:
     bool isRegistered(const std::string& placementId) const;
     bool isReady(const std::string& placementId) const;
     const std::optional<AdvertOverlay>& overlay() const;
+    // The player closes the advert on screen before its end: no reward.
+    void CloseAdvert();
     // The overlay of the SDK in use, when it is the local one.
     static const AdvertOverlay* Showing();
 
@@ -72,6 +75,7 @@ public:
 
 private:
     void Load(const std::string& placementId);
+    void EndAdvert(uint64_t show, bool earned);
     std::shared_ptr<detail::LocalAdvertState> state_;
 };
 

@@ -29,11 +29,11 @@ struct BuildJob {
     ~BuildJob();
 };
 
-class World {
+class NavWorld {
 public:
-    static World& Get();  // made on first use, with its frame systems
-    static World* Existing();
-    ~World();
+    static NavWorld& Get();  // made on first use, with its frame systems
+    static NavWorld* Existing();
+    ~NavWorld();
 
     // The mesh agents walk on: `data` becomes (or, rebuilt, stays) active, and every agent is placed again.
     void Activate(const std::shared_ptr<NavMeshData>& data);
@@ -59,7 +59,7 @@ public:
     void Update(float dt);
 
 private:
-    World();
+    NavWorld();
     void RebuildCrowd(int capacity, float maxRadius);
     bool Place(NavMeshAgent* a, const Vector3& p);
     void Unplace(NavMeshAgent* a);

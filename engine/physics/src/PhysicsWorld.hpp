@@ -54,11 +54,11 @@ struct BodyState {
 // Kinds stored in btCollisionObject::getUserIndex.
 enum : int { kProxyCollider = 1, kProxyBody = 2 };
 
-class World {
+class PhysicsWorld {
 public:
-    static World& Get();       // made on first use, with its loop system and reset hook
-    static World* Existing();  // null before first use and after a reset
-    ~World();
+    static PhysicsWorld& Get();       // made on first use, with its loop system and reset hook
+    static PhysicsWorld* Existing();  // null before first use and after a reset
+    ~PhysicsWorld();
 
     void Add(Collider* c);
     void Remove(Collider* c);
@@ -103,7 +103,7 @@ public:
     void SetIgnore(int a, int b, bool ignore);
 
 private:
-    World();
+    PhysicsWorld();
     void Resolve(ColliderState& s);
     void Detach(ColliderState& s);
     // Wakes the sleeping bodies near a static collider that moves or goes.

@@ -1,4 +1,4 @@
-#include "engine/core/Layers.hpp"
+#include "engine/core/LayerMask.hpp"
 
 #include <array>
 

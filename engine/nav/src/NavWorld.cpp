@@ -1,4 +1,4 @@
-#include "World.hpp"
+#include "NavWorld.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Loop.hpp"
-#include "engine/core/Subsystem.hpp"
+#include "engine/core/SubsystemState.hpp"
 #include "engine/core/Time.hpp"
 
 namespace engine::nav {
@@ -41,7 +41,7 @@ BuildJob::~BuildJob() {
     if (thread.joinable()) thread.join();
 }
 
-void World::PollJobs() {
+void NavWorld::PollJobs() {
     // Poll may activate a mesh, which touches nothing in this list; copy anyway for safety.
     auto jobs = jobs_;
     for (auto& j : jobs)
@@ -50,28 +50,28 @@ void World::PollJobs() {
 
 // ---------------------------------------------------------------- life of the world
 
-World& World::Get() {
-    return SubsystemState<World>::Get([] {
-        std::unique_ptr<World> w(new World());
+NavWorld& NavWorld::Get() {
+    return SubsystemState<NavWorld>::Get([] {
+        std::unique_ptr<NavWorld> w(new NavWorld());
         // Finished builds land before anything of the frame runs; agents move after Update.
         w->pollSystem_ = Loop::AddSystem(LoopPhase::Input, "navigation builds", [] {
-            if (World* world = Existing()) world->PollJobs();
+            if (NavWorld* world = Existing()) world->PollJobs();
         }, 100);
         w->crowdSystem_ = Loop::AddSystem(LoopPhase::AfterUpdate, "navigation agents", [] {
-            if (World* world = Existing()) world->Update(Time::deltaTime());
+            if (NavWorld* world = Existing()) world->Update(Time::deltaTime());
         });
         return w;
     });
 }
 
-World* World::Existing() { return SubsystemState<World>::Existing(); }
+NavWorld* NavWorld::Existing() { return SubsystemState<NavWorld>::Existing(); }
 
-World::World() {
+NavWorld::NavWorld() {
     filter_.setIncludeFlags(0xffff);
     filter_.setExcludeFlags(0);
 }
 
-World::~World() {
+NavWorld::~NavWorld() {
     Loop::RemoveSystem(pollSystem_);
     Loop::RemoveSystem(crowdSystem_);
     for (NavMeshAgent* a : agents_) a->index_ = -1;
@@ -83,7 +83,7 @@ World::~World() {
 
 // ---------------------------------------------------------------- the active mesh
 
-void World::Activate(const std::shared_ptr<NavMeshData>& data) {
+void NavWorld::Activate(const std::shared_ptr<NavMeshData>& data) {
     active_ = data && data->mesh_ && data->mesh_->navMesh ? data : nullptr;
     activeMesh_ = active_ ? active_->mesh_ : nullptr;
     dtFreeNavMeshQuery(query_);
@@ -102,11 +102,11 @@ void World::Activate(const std::shared_ptr<NavMeshData>& data) {
     RebuildCrowd(std::max(64, int(agents_.size()) * 2), radius);
 }
 
-void World::Deactivate(const NavMeshData* data) {
+void NavWorld::Deactivate(const NavMeshData* data) {
     if (data && active_.get() == data) Activate(nullptr);
 }
 
-std::optional<Vector3> World::Nearest(const Vector3& p, const Vector3& extents, dtPolyRef* ref) const {
+std::optional<Vector3> NavWorld::Nearest(const Vector3& p, const Vector3& extents, dtPolyRef* ref) const {
     if (!query_) return std::nullopt;
     const float c[3] = {p.x, p.y, p.z}, e[3] = {extents.x, extents.y, extents.z};
     float out[3];
@@ -116,7 +116,7 @@ std::optional<Vector3> World::Nearest(const Vector3& p, const Vector3& extents, 
     return V(out);
 }
 
-void World::RebuildCrowd(int capacity, float maxRadius) {
+void NavWorld::RebuildCrowd(int capacity, float maxRadius) {
     for (NavMeshAgent* a : agents_) a->index_ = -1;
     dtFreeCrowd(crowd_);
     crowd_ = nullptr;
@@ -149,7 +149,7 @@ void World::RebuildCrowd(int capacity, float maxRadius) {
 
 // ---------------------------------------------------------------- agents
 
-dtCrowdAgentParams World::Params(const NavMeshAgent* a) const {
+dtCrowdAgentParams NavWorld::Params(const NavMeshAgent* a) const {
     dtCrowdAgentParams p{};
     p.radius = a->radius_;
     p.height = a->height_;
@@ -165,7 +165,7 @@ dtCrowdAgentParams World::Params(const NavMeshAgent* a) const {
     return p;
 }
 
-bool World::Place(NavMeshAgent* a, const Vector3& p) {
+bool NavWorld::Place(NavMeshAgent* a, const Vector3& p) {
     if (!crowd_) return false;
     int placed = 0;
     for (NavMeshAgent* other : agents_) placed += other->index_ >= 0;
@@ -186,23 +186,23 @@ bool World::Place(NavMeshAgent* a, const Vector3& p) {
     return true;
 }
 
-void World::Unplace(NavMeshAgent* a) {
+void NavWorld::Unplace(NavMeshAgent* a) {
     if (a->index_ >= 0 && crowd_) crowd_->removeAgent(a->index_);
     a->index_ = -1;
 }
 
-void World::Add(NavMeshAgent* a) {
+void NavWorld::Add(NavMeshAgent* a) {
     if (std::find(agents_.begin(), agents_.end(), a) != agents_.end()) return;
     agents_.push_back(a);
     Place(a, a->transform()->position());
 }
 
-void World::Remove(NavMeshAgent* a) {
+void NavWorld::Remove(NavMeshAgent* a) {
     Unplace(a);
     std::erase(agents_, a);
 }
 
-bool World::Warp(NavMeshAgent* a, const Vector3& p) {
+bool NavWorld::Warp(NavMeshAgent* a, const Vector3& p) {
     if (!crowd_ || std::find(agents_.begin(), agents_.end(), a) == agents_.end()) return false;
     if (!Nearest(p, kPlaceExtents)) return false;
     Unplace(a);
@@ -211,7 +211,7 @@ bool World::Warp(NavMeshAgent* a, const Vector3& p) {
     return Place(a, p);
 }
 
-bool World::SetDestination(NavMeshAgent* a, const Vector3& target) {
+bool NavWorld::SetDestination(NavMeshAgent* a, const Vector3& target) {
     if (a->index_ < 0 || !crowd_) {
         if (!a->warnedOffMesh_) {
             Log::Error("NavMeshAgent '" + a->name() + "': SetDestination needs an enabled agent on a navigation mesh");
@@ -232,7 +232,7 @@ bool World::SetDestination(NavMeshAgent* a, const Vector3& target) {
     return true;
 }
 
-void World::ResetPath(NavMeshAgent* a) {
+void NavWorld::ResetPath(NavMeshAgent* a) {
     if (a->index_ >= 0 && crowd_) crowd_->resetMoveTarget(a->index_);
     a->hasDestination_ = false;
     if (a->arrived_) a->paramsDirty_ = true;
@@ -241,7 +241,7 @@ void World::ResetPath(NavMeshAgent* a) {
     a->remainingExact_ = true;
 }
 
-void World::ConstrainedMove(NavMeshAgent* a, const Vector3& to) {
+void NavWorld::ConstrainedMove(NavMeshAgent* a, const Vector3& to) {
     if (a->index_ < 0 || !crowd_) return;
     dtCrowdAgent* ag = crowd_->getEditableAgent(a->index_);
     if (!ag || !ag->active || ag->state != DT_CROWDAGENT_STATE_WALKING) return;
@@ -253,13 +253,13 @@ void World::ConstrainedMove(NavMeshAgent* a, const Vector3& to) {
     a->writtenVersion_ = t->version();
 }
 
-const dtCrowdAgent* World::CrowdAgent(const NavMeshAgent* a) const {
+const dtCrowdAgent* NavWorld::CrowdAgent(const NavMeshAgent* a) const {
     if (a->index_ < 0 || !crowd_) return nullptr;
     const dtCrowdAgent* ag = crowd_->getAgent(a->index_);
     return ag && ag->active ? ag : nullptr;
 }
 
-void World::UpdateRemaining(NavMeshAgent* a, const dtCrowdAgent* ag) {
+void NavWorld::UpdateRemaining(NavMeshAgent* a, const dtCrowdAgent* ag) {
     if (!a->hasDestination_) {
         a->remainingLow_ = 0;
         a->remainingExact_ = true;
@@ -282,7 +282,7 @@ void World::UpdateRemaining(NavMeshAgent* a, const dtCrowdAgent* ag) {
     a->remainingExact_ = ag->ncorners == 0 || (ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END);
 }
 
-float World::RemainingDistance(const NavMeshAgent* a) const {
+float NavWorld::RemainingDistance(const NavMeshAgent* a) const {
     if (a->remainingExact_) return a->remainingLow_;
     const dtCrowdAgent* ag = CrowdAgent(a);
     if (!ag || ag->targetState != DT_CROWDAGENT_TARGET_VALID || !query_) return a->remainingLow_;
@@ -298,7 +298,7 @@ float World::RemainingDistance(const NavMeshAgent* a) const {
     return sum;
 }
 
-void World::WriteTransform(NavMeshAgent* a, const dtCrowdAgent* ag, float dt) {
+void NavWorld::WriteTransform(NavMeshAgent* a, const dtCrowdAgent* ag, float dt) {
     Transform* t = a->transform();
     const Vector3 p = V(ag->npos);
     if (p != t->position()) t->SetPosition(p);
@@ -313,7 +313,7 @@ void World::WriteTransform(NavMeshAgent* a, const dtCrowdAgent* ag, float dt) {
     a->writtenVersion_ = t->version();
 }
 
-void World::Update(float dt) {
+void NavWorld::Update(float dt) {
     if (!crowd_ || !(dt > 0)) return;
     for (NavMeshAgent* a : agents_) {
         if (a->index_ < 0) continue;

@@ -1,4 +1,4 @@
-#include "World.hpp"
+#include "PhysicsWorld.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include "Convert.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Loop.hpp"
-#include "engine/core/Subsystem.hpp"
+#include "engine/core/SubsystemState.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/RangeSensor.hpp"
 
@@ -30,7 +30,7 @@ int Depth(const Transform* t) {
 // their layers allow. Bodies nested in one another (ragdoll bones) leave each other alone.
 class PairFilter final : public btOverlapFilterCallback {
 public:
-    explicit PairFilter(const World& w) : world_(w) {}
+    explicit PairFilter(const PhysicsWorld& w) : world_(w) {}
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
         auto* o0 = static_cast<const btCollisionObject*>(p0->m_clientObject);
         auto* o1 = static_cast<const btCollisionObject*>(p1->m_clientObject);
@@ -52,7 +52,7 @@ public:
     }
 
 private:
-    const World& world_;
+    const PhysicsWorld& world_;
 };
 
 // The sizes a Bullet shape is made from; a change of any of them needs a new shape.
@@ -87,19 +87,19 @@ int ColliderState::layer() const { return owner->gameObject()->layer(); }
 
 // ---------------------------------------------------------------- life of the world
 
-World& World::Get() {
-    return SubsystemState<World>::Get([] {
-        std::unique_ptr<World> w(new World());
+PhysicsWorld& PhysicsWorld::Get() {
+    return SubsystemState<PhysicsWorld>::Get([] {
+        std::unique_ptr<PhysicsWorld> w(new PhysicsWorld());
         w->systemId_ = Loop::AddSystem(LoopPhase::PhysicsStep, "physics", [] {
-            if (World* world = Existing()) world->Step(Time::fixedDeltaTime());
+            if (PhysicsWorld* world = Existing()) world->Step(Time::fixedDeltaTime());
         });
         return w;
     });
 }
 
-World* World::Existing() { return SubsystemState<World>::Existing(); }
+PhysicsWorld* PhysicsWorld::Existing() { return SubsystemState<PhysicsWorld>::Existing(); }
 
-World::World() {
+PhysicsWorld::PhysicsWorld() {
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
@@ -113,7 +113,7 @@ World::World() {
     dynamics_->setForceUpdateAllAabbs(false);
 }
 
-World::~World() {
+PhysicsWorld::~PhysicsWorld() {
     Loop::RemoveSystem(systemId_);
     for (auto& s : colliders_) {
         if (s->object) dynamics_->removeCollisionObject(s->object.get());
@@ -130,7 +130,7 @@ World::~World() {
 
 // ---------------------------------------------------------------- registration
 
-void World::Add(Collider* c) {
+void PhysicsWorld::Add(Collider* c) {
     if (c->state_) return;
     auto s = std::make_unique<ColliderState>();
     s->owner = c;
@@ -140,7 +140,7 @@ void World::Add(Collider* c) {
     structureDirty_ = true;
 }
 
-void World::Remove(Collider* c) {
+void PhysicsWorld::Remove(Collider* c) {
     ColliderState* raw = c->state_;
     if (!raw) return;
     auto it = std::find_if(colliders_.begin(), colliders_.end(), [&](auto& p) { return p.get() == raw; });
@@ -157,19 +157,19 @@ void World::Remove(Collider* c) {
         if (s) s->ColliderRemoved(c);
 }
 
-void World::Reattach(Collider* c) {
+void PhysicsWorld::Reattach(Collider* c) {
     if (!c->state_) return;
     c->state_->needsAttach = true;
     structureDirty_ = true;
 }
 
-void World::ShapeChanged(Collider* c) {
+void PhysicsWorld::ShapeChanged(Collider* c) {
     if (!c->state_) return;
     c->state_->version = ~uint64_t(0);
     structureDirty_ = true;
 }
 
-void World::Add(Rigidbody* rb) {
+void PhysicsWorld::Add(Rigidbody* rb) {
     if (rb->state_) return;
     auto b = std::make_unique<BodyState>();
     b->owner = rb;
@@ -180,7 +180,7 @@ void World::Add(Rigidbody* rb) {
     MarkSubtree(rb);
 }
 
-void World::Remove(Rigidbody* rb) {
+void PhysicsWorld::Remove(Rigidbody* rb) {
     BodyState* raw = rb->state_;
     if (!raw) return;
     if (raw->body) {
@@ -198,7 +198,7 @@ void World::Remove(Rigidbody* rb) {
     MarkSubtree(rb);
 }
 
-void World::BodySettingsChanged(Rigidbody* rb) {
+void PhysicsWorld::BodySettingsChanged(Rigidbody* rb) {
     BodyState* b = rb->state_;
     if (!b) return;
     bool kinematicNow = b->body && (b->body->getCollisionFlags() & btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -211,30 +211,30 @@ void World::BodySettingsChanged(Rigidbody* rb) {
     }
 }
 
-void World::MarkSubtree(Rigidbody* rb) {
+void PhysicsWorld::MarkSubtree(Rigidbody* rb) {
     for (Collider* c : rb->gameObject()->GetComponentsInChildren<Collider>(true))
         if (c->state_) c->state_->needsAttach = true;
     structureDirty_ = true;
 }
 
-void World::AddSensor(RangeSensor* s) {
+void PhysicsWorld::AddSensor(RangeSensor* s) {
     if (std::find(sensors_.begin(), sensors_.end(), s) == sensors_.end()) sensors_.push_back(s);
     s->registered_ = true;
 }
 
-void World::RemoveSensor(RangeSensor* s) {
+void PhysicsWorld::RemoveSensor(RangeSensor* s) {
     std::erase(sensors_, s);
     s->registered_ = false;
 }
 
 // ---------------------------------------------------------------- shapes and attachment
 
-Rigidbody* World::AttachedBody(const Collider& c) {
+Rigidbody* PhysicsWorld::AttachedBody(const Collider& c) {
     Rigidbody* rb = c.GetComponentInParent<Rigidbody>();
     return rb && rb->state_ ? rb : nullptr;
 }
 
-WorldShape World::ComputeShape(const Collider& c) {
+WorldShape PhysicsWorld::ComputeShape(const Collider& c) {
     const Transform* t = c.transform();
     const Vector3 ls = glm::abs(t->lossyScale());
     WorldShape s;
@@ -267,7 +267,7 @@ WorldShape World::ComputeShape(const Collider& c) {
     return s;
 }
 
-void World::WakeAround(const ColliderState& s, const WorldShape& where) {
+void PhysicsWorld::WakeAround(const ColliderState& s, const WorldShape& where) {
     if (s.trigger()) return;
     const btVector3 lo = Bt(where.aabbMin) - btVector3(0.1f, 0.1f, 0.1f);
     const btVector3 hi = Bt(where.aabbMax) + btVector3(0.1f, 0.1f, 0.1f);
@@ -278,7 +278,7 @@ void World::WakeAround(const ColliderState& s, const WorldShape& where) {
     }
 }
 
-void World::Detach(ColliderState& s) {
+void PhysicsWorld::Detach(ColliderState& s) {
     if (s.object) {
         // Whatever rested on it must notice it is gone.
         WakeAround(s, s.shape);
@@ -292,7 +292,7 @@ void World::Detach(ColliderState& s) {
     }
 }
 
-void World::Resolve(ColliderState& s) {
+void PhysicsWorld::Resolve(ColliderState& s) {
     Detach(s);
     s.needsAttach = false;
     s.version = ~uint64_t(0);
@@ -320,7 +320,7 @@ void World::Resolve(ColliderState& s) {
     ++insertsSinceOptimize_;
 }
 
-void World::UpdateCollider(ColliderState& s) {
+void PhysicsWorld::UpdateCollider(ColliderState& s) {
     const WorldShape before = s.shape;
     s.shape = ComputeShape(*s.owner);
     s.version = s.owner->transform()->version();
@@ -358,7 +358,7 @@ void World::UpdateCollider(ColliderState& s) {
     }
 }
 
-void World::RebuildBody(BodyState& b) {
+void PhysicsWorld::RebuildBody(BodyState& b) {
     b.rebuild = false;
     Rigidbody* rb = b.owner;
     const Transform* t = rb->transform();
@@ -398,7 +398,7 @@ void World::RebuildBody(BodyState& b) {
     if (!sleeping && !rb->isKinematic()) b.body->activate(true);  // and restart its count towards sleep
 }
 
-void World::ApplyBodySettings(BodyState& b) {
+void PhysicsWorld::ApplyBodySettings(BodyState& b) {
     Rigidbody* rb = b.owner;
     btRigidBody* body = b.body.get();
     const bool kinematic = rb->isKinematic();
@@ -427,7 +427,7 @@ void World::ApplyBodySettings(BodyState& b) {
 
 // ---------------------------------------------------------------- the step
 
-void World::Sync() {
+void PhysicsWorld::Sync() {
     if (!structureDirty_ && Transform::changeCount() == syncedChanges_) return;
     for (auto& s : colliders_)
         if (s->needsAttach) Resolve(*s);
@@ -460,13 +460,13 @@ void World::Sync() {
     structureDirty_ = false;
 }
 
-void World::SortBodies() {
+void PhysicsWorld::SortBodies() {
     for (auto& b : bodies_) b->depth = Depth(b->owner->transform());
     std::stable_sort(bodies_.begin(), bodies_.end(), [](auto& x, auto& y) { return x->depth < y->depth; });
     bodiesUnsorted_ = false;
 }
 
-void World::WriteBack() {
+void PhysicsWorld::WriteBack() {
     if (bodiesUnsorted_) SortBodies();
     std::vector<BodyState*> written;
     for (auto& b : bodies_) {
@@ -478,7 +478,7 @@ void World::WriteBack() {
     for (BodyState* b : written) b->version = b->owner->transform()->version();
 }
 
-void World::Step(float dt) {
+void PhysicsWorld::Step(float dt) {
     Sync();
     if (dt > 0) {
         // Also without bodies: the step keeps the broadphase tree in shape.
@@ -492,14 +492,14 @@ void World::Step(float dt) {
     triggers_.Update(*this);
 }
 
-void World::SetGravity(const Vector3& g) {
+void PhysicsWorld::SetGravity(const Vector3& g) {
     gravity = g;
     dynamics_->setGravity(Bt(g));
     for (auto& b : bodies_)
         if (b->body) ApplyBodySettings(*b);
 }
 
-void World::SetIgnore(int a, int b, bool ignore) {
+void PhysicsWorld::SetIgnore(int a, int b, bool ignore) {
     if (ignore) {
         ignore_[a] |= 1u << b;
         ignore_[b] |= 1u << a;

@@ -1,4 +1,4 @@
-#include "engine/core/Template.hpp"
+#include "engine/core/Templates.hpp"
 
 #include <map>
 
