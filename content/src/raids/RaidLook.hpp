@@ -1,6 +1,6 @@
 #pragma once
 // The raid's look without art: flat-coloured primitives whose colours are Material assets of
-// content/data/raid/look.json, and the height and angle the follow camera sees the map from.
+// content/data/raid/look.json, and the lean of the labels over map objects.
 #include <string>
 
 #include "engine/core/GameObject.hpp"
@@ -21,10 +21,8 @@ inline constexpr const char* kPlayerBody = "raid.player.body";
 inline constexpr const char* kPlayerHead = "raid.player.head";
 inline constexpr const char* kPlayerBackpack = "raid.player.backpack";
 
-// The follow camera: this far behind the player and this high, looking down this many degrees.
-inline constexpr float kCameraBack = 10.0f;
-inline constexpr float kCameraHeight = 16.0f;
-inline constexpr float kCameraPitch = 58.0f;
+// Labels over map objects lean back as far as the follow camera looks down, so they face it.
+inline constexpr float kLabelPitch = 55.0f;
 
 // The colour of a look material (white, logged, for a missing one).
 engine::Color Color(const std::string& material);

@@ -6,7 +6,7 @@
 
 #include "engine/assets/AssetDatabase.hpp"
 #include "engine/assets/DataLibrary.hpp"
-#include "engine/core/Layers.hpp"
+#include "engine/core/LayerMask.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/fx/Light.hpp"
 #include "engine/render/Camera.hpp"
@@ -16,8 +16,11 @@
 #include "framework/pool/PoolSceneHolder.hpp"
 #include "framework/ui/UIController.hpp"
 #include "raid/balance/BalanceController.hpp"
+#include "raid/camera/CameraController.hpp"
 #include "raid/camerarig/CameraController.hpp"
 #include "raid/characters/CharactersController.hpp"
+#include "raid/control/AttackButtonBehavior.hpp"
+#include "raid/control/Joystick.hpp"
 #include "raid/controllers/GameController.hpp"
 #include "raid/enemy/EnemyController.hpp"
 #include "raid/experience/ExperienceController.hpp"
@@ -55,7 +58,7 @@ void WorldLabel(Transform* parent, const std::string& text, float height) {
     rect->SetSizeDelta({240.0f, 70.0f});
     go->transform()->SetLocalPosition({0.0f, height, 0.0f});
     go->transform()->SetLocalScale(Vector3(0.01f));
-    go->transform()->SetRotation(engine::math::Euler(RaidLook::kCameraPitch, 0.0f, 0.0f));
+    go->transform()->SetRotation(engine::math::Euler(RaidLook::kLabelPitch, 0.0f, 0.0f));
     ui::Label(ui::Stretch("Text", go->transform()), text, 48.0f);
 }
 
@@ -163,16 +166,11 @@ GameObject* BuildMap(const RaidMapLayout& layout) {
 // The follow camera's chain (rig root at the player, swing arm, camera root pushed back by the gun's
 // reach) with the main camera at its end, carrying the inert template rig.
 CameraRig::CameraController* BuildCameras(const RaidMapLayout& layout) {
-    GameObject* rig = GameObject::Create("[CAMERA RIG]");
+    GameObject* rig = engine::Instantiate(*engine::Templates::Find(kFollowCameraTemplate));
     rig->transform()->SetPosition(OnGround(layout.playerSpawn));
-    GameObject* arm = GameObject::Create("SwingArm", rig->transform());
-    GameObject* root = GameObject::Create("CameraRoot", arm->transform());
-    root->transform()->SetLocalPosition({0.0f, 0.0f, -RaidLook::kCameraBack});
-    GameObject* cameraObject = GameObject::Create("Main Camera", root->transform());
-    cameraObject->SetTag("MainCamera");
-    cameraObject->transform()->SetLocalPosition({0.0f, RaidLook::kCameraHeight, 0.0f});
-    cameraObject->transform()->SetLocalRotation(engine::math::Euler(RaidLook::kCameraPitch, 0.0f, 0.0f));
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    auto* follow = rig->GetComponent<Zarn::CameraController>();
+    engine::GameObject* cameraObject = follow->MainCameraTransform->gameObject();
+    auto* camera = cameraObject->GetComponent<engine::Camera>();
     camera->clearFlags = engine::CameraClearFlags::SolidColor;
     camera->backgroundColor = RaidLook::Color(RaidLook::kSky);
     camera->fieldOfView = 50.0f;
@@ -201,6 +199,10 @@ Corvane::UIController* BuildCanvas() {
     hud->coinsText =
         ui::Label(ui::Rect("Coins", page->transform(), {1.0f, 1.0f}, {-40.0f, -60.0f}, {360.0f, 80.0f}), "", 44.0f,
                   engine::ui::TextAnchor::MiddleRight);
+    hud->joystick = engine::Instantiate(*engine::Templates::Find(kJoystickTemplate), page->transform())
+                        ->GetComponent<Joystick>();
+    hud->attackButton = engine::Instantiate(*engine::Templates::Find(kAttackButtonTemplate), page->transform())
+                            ->GetComponent<AttackButtonBehavior>();
     controller->_uiGame = hud;
     BuildToastService(canvas->transform());
     return controller;

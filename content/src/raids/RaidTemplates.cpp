@@ -1,6 +1,6 @@
 // The raid's object templates.
-#include "engine/core/Layers.hpp"
-#include "engine/core/Template.hpp"
+#include "engine/core/LayerMask.hpp"
+#include "engine/core/Templates.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/nav/NavMeshAgent.hpp"
 #include "engine/render/Mesh.hpp"

@@ -6,6 +6,7 @@
 #include "engine/core/Transform.hpp"
 #include "engine/nav/NavMeshAgent.hpp"
 #include "framework/tween/TransformTweenCases.hpp"
+#include "raid/camera/CameraController.hpp"
 #include "raid/enemy/BaseEnemyBehavior.hpp"
 #include "raid/navigation/NavMeshController.hpp"
 #include "raid/weapons/WeaponData.hpp"
@@ -63,6 +64,7 @@ void CharacterBehaviour::SetStats(const CharacterStats& value) {
 
 void CharacterBehaviour::Init() {
     S().characterBehaviour = this;
+    Zarn::CameraController::SetFollowTarget(transform());
     S().isDead = false;
     isActive = false;
     currentHealth = float(stats.health);

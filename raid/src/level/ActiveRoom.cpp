@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.hpp"
-#include "engine/core/Template.hpp"
+#include "engine/core/Templates.hpp"
 #include "engine/core/Transform.hpp"
 #include "raid/chest/AbstractChestBehavior.hpp"
 #include "raid/enemy/BaseEnemyBehavior.hpp"

@@ -1,7 +1,7 @@
 // The room exits of the template level flow.
 #include "engine/anim/Animator.hpp"
 #include "engine/anim/AnimatorController.hpp"
-#include "engine/core/Layers.hpp"
+#include "engine/core/LayerMask.hpp"
 #include "engine/physics/Collider.hpp"
 #include "framework/audio/AudioController.hpp"
 #include "framework/tween/Tween.hpp"

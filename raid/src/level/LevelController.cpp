@@ -4,7 +4,7 @@
 
 #include "engine/audio/AudioClip.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Template.hpp"
+#include "engine/core/Templates.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/storage/KeyValueSave.hpp"
 #include "framework/audio/AudioController.hpp"
@@ -19,6 +19,8 @@
 #include "raid/balance/BalanceController.hpp"
 #include "raid/characters/CharacterBehaviour.hpp"
 #include "raid/characters/CharactersController.hpp"
+#include "raid/control/Control.hpp"
+#include "raid/control/UIGamepadButton.hpp"
 #include "raid/controllers/GameController.hpp"
 #include "raid/controllers/GameSettings.hpp"
 #include "raid/drop/Drop.hpp"
@@ -217,6 +219,7 @@ void LevelController::LoadLevel(int worldIndex, int levelIndex) {
     BalanceController::UpdateDifficulty(false, difficulty);
 
     s.lastLevelMoneyCollected = 0;
+    Control::DisableMovementControl();
     RefreshCoinsText();
     if (UIGame* hud = Hud()) hud->InitRoomsUI(int(level->rooms.size()));
 
@@ -369,7 +372,10 @@ void LevelController::ActivateLevel(Corvane::SimpleCallback callback) {
     LevelData* level = s.currentLevelData;
     NavMeshController::InvokeOrSubscribe(std::make_shared<NavMeshCallback>([level, callback] {
         ActivatePlayerAndRoom();
+        Control::EnableMovementControl();
         if (level) level->OnLevelStarted();
+        UIGamepadButton::DisableAllTags();
+        UIGamepadButton::EnableTag(UIGamepadButtonTag::Game);
         if (callback) callback();
     }));
 }
@@ -411,6 +417,7 @@ void LevelController::OnPlayerExitLevel() {
     s.OnPlayerExitLevelEvent.Invoke();
     for (BaseEnemyBehavior* enemy : ActiveRoom::Enemies()) enemy->OnRoomDone();
     if (CharacterBehaviour* player = s.characterBehaviour.get()) player->MoveForwardAndDisable(0.3f);
+    Control::DisableMovementControl();
     s.currentRoomIndex += 1;
     if (s.currentLevelData) s.currentLevelData->OnRoomLeaved();
 
@@ -421,7 +428,10 @@ void LevelController::OnPlayerExitLevel() {
             ActiveRoom::Unload();
             NavMeshController::Reset();
             LoadRoom(st.currentRoomIndex);
-            NavMeshController::InvokeOrSubscribe(std::make_shared<NavMeshCallback>([] { ActivatePlayerAndRoom(); }));
+            NavMeshController::InvokeOrSubscribe(std::make_shared<NavMeshCallback>([] {
+                Control::EnableMovementControl();
+                ActivatePlayerAndRoom();
+            }));
             Corvane::Overlay::Hide(0.3f);
         });
     } else {
@@ -529,6 +539,7 @@ void LevelController::ReviveCharacter() {
     s.isGameplayActive = true;
     player->Reload(true);
     player->Activate(false);
+    Control::EnableMovementControl();
 }
 
 void LevelController::OnLevelFailed() {
@@ -541,6 +552,7 @@ void LevelController::OnPlayerDied() {
     s.isGameplayActive = false;
     s.OnPlayerDiedEvent.Invoke();
     for (BaseEnemyBehavior* enemy : ActiveRoom::Enemies()) enemy->OnRoomDone();
+    Control::DisableMovementControl();
     GameController::OnLevelFailded();
 }
 
