@@ -7,7 +7,7 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config ccache clang libclang-rt-14-dev
   # engine libraries
   libsdl2-dev libepoxy-dev libfreetype-dev fonts-wqy-microhei libbullet-dev librecast-dev libglm-dev
-  nlohmann-json3-dev libcurl4-openssl-dev libssl-dev openssl libstb-dev
+  nlohmann-json3-dev libcurl4-openssl-dev libssl-dev openssl libstb-dev libicu-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev mono-mcs mono-runtime
   xvfb xauth libgl1-mesa-dri

@@ -19,9 +19,9 @@
 #include "framework/init/ScreenSettings.hpp"
 #include "framework/save/SaveInitModule.hpp"
 #include "framework/tween/TweenInitModule.hpp"
-#include "online/ads/AdvertAccount.hpp"
 #include "raid/control/ControlAssets.hpp"
 #include "raid/inventory/InventoryAssets.hpp"
+#include "onlineservices/OnlineServices.hpp"
 #include "raids/RaidScenes.hpp"
 #include "scenes/Scenes.hpp"
 #include "templates/Templates.hpp"
@@ -48,8 +48,8 @@ void RegisterAssetTypes() {
     engine::AssetDatabase::RegisterType<Corvane::CurrencyDatabase>("CurrencyDatabase");
     RegisterInventoryAssetTypes();
     RegisterRaidAssetTypes();
-    AdvertAccount::RegisterAssetType();
     RegisterControlAssetTypes();
+    RegisterOnlineAssetTypes();
 }
 
 }  // namespace
@@ -67,7 +67,9 @@ void Install(const std::string& contentDir) {
     RegisterToastTemplate();
     RegisterDesUITemplate();
     RegisterControlTemplates();
+    RegisterTargetingTemplates();
     RegisterRaidTemplates();
+    InstallOnline();
 
     engine::SceneManager::ClearBuildList();
     engine::SceneManager::AddToBuildList(kLoadingSceneName, BuildLoadingScene);

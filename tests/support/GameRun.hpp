@@ -8,7 +8,7 @@
 #include "EngineTest.hpp"
 #include "content/Game.hpp"
 #include "engine/core/Application.hpp"
-#include "engine/core/Scene.hpp"
+#include "engine/core/SceneManager.hpp"
 #include "engine/sdk/ManualPlatformSdk.hpp"
 #include "engine/storage/KeyValueSave.hpp"
 #include "framework/loading/GameLoading.hpp"

@@ -2,7 +2,9 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Engine.hpp"
+#include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/Physics.hpp"
+#include "engine/physics/SphereCollider.hpp"
 
 namespace {
 

@@ -2,9 +2,10 @@
 
 #include "engine/assets/AssetDatabase.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Scene.hpp"
+#include "engine/core/SceneManager.hpp"
 #include "framework/init/InitModule.hpp"
 #include "raid/balance/BalanceDatabase.hpp"
+#include "raid/characters/AimRingData.hpp"
 #include "raid/characters/CharacterData.hpp"
 #include "raid/characters/CharactersDatabase.hpp"
 #include "raid/controllers/GameInitModule.hpp"
@@ -34,6 +35,7 @@ void RegisterRaidAssetTypes() {
     AssetDatabase::RegisterType<EnemiesDatabase>("EnemiesDatabase");
     AssetDatabase::RegisterType<BalanceDatabase>("BalanceDatabase");
     AssetDatabase::RegisterType<ExperienceDatabase>("ExperienceDatabase");
+    AssetDatabase::RegisterType<AimRingData>("AimRingData");
     AssetDatabase::RegisterType<RaidMapLayout>("RaidMapLayout");
 }
 

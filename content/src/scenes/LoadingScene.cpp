@@ -1,8 +1,10 @@
 #include "engine/assets/AssetDatabase.hpp"
 #include "engine/assets/DataLibrary.hpp"
+#include "engine/ui/Button.hpp"
 #include "framework/init/Initializer.hpp"
 #include "framework/init/ProjectInitSettings.hpp"
 #include "framework/loading/LoadingGraphics.hpp"
+#include "onlineservices/OnlineServices.hpp"
 #include "scenes/Scenes.hpp"
 #include "ui/Widgets.hpp"
 
@@ -43,7 +45,7 @@ void BuildLoadingScreen() {
     screen->loadingText = text;
     screen->backgroundImage = fade;
     screen->canvasScaler = root->GetComponent<engine::ui::CanvasScaler>();
-    screen->IsVossik = false;  // platform login comes with the online services
+    screen->IsVossik = PlatformLoginAtStart();
 }
 
 }  // namespace

@@ -9,8 +9,6 @@ inline constexpr const char* kCampSceneName = "Camp";
 
 // Scene 0: the initializer with its module list and event system, and the loading screen.
 void BuildLoadingScene(engine::Scene& scene);
-// The services of the online layer that live for the whole run (the start scene builds them).
-void BuildOnlineServices();
 // Scene 1: the base camp. For now only its camera, pool holder, title and toasts.
 void BuildCampScene(engine::Scene& scene);
 

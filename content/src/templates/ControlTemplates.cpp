@@ -23,7 +23,7 @@ using engine::Vector2;
 using engine::Vector3;
 
 constexpr float kCameraPitch = 55.0f;      // degrees below the horizon
-constexpr float kCameraBaseDistance = 2.0f;
+constexpr float kCameraBaseDistance = 12.0f;
 constexpr float kStartRange = 8.0f;         // until the first gun says its own
 constexpr Vector2 kAttackButtonSize{260.0f, 260.0f};
 

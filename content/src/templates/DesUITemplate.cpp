@@ -3,6 +3,9 @@
 // the four action buttons in a row that closes up around hidden ones, and a close control.
 #include "engine/assets/AssetDatabase.hpp"
 #include "engine/core/Templates.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/HorizontalLayoutGroup.hpp"
+#include "engine/ui/SpriteSheet.hpp"
 #include "raid/inventory/ui/DesUI.hpp"
 #include "templates/Templates.hpp"
 #include "ui/Widgets.hpp"

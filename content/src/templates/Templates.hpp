@@ -19,10 +19,20 @@ inline constexpr const char* kAttackButtonTemplate = "AttackButton";
 // The raid's follow camera: rig, swing arm, camera root and the main camera.
 inline constexpr const char* kFollowCameraTemplate = "Follow Camera";
 
+// The player's targeting pieces, instantiated under the player character: the enemy detector (trigger
+// sphere and range sensor on the Enemy layer) and the dashed aim ring; and the level exit's ring effect
+// with the scene object that pools it.
+inline constexpr const char* kEnemyDetectorTemplate = "Enemy Detector";
+inline constexpr const char* kAimRingTemplate = "Aim Ring";
+inline constexpr const char* kRingEffectTemplate = "Ring Effect";
+inline constexpr const char* kRingEffectControllerTemplate = "Ring Effect Controller";
+
 void RegisterSystemMessageTemplate();
 void RegisterToastTemplate();
 void RegisterDesUITemplate();
 void RegisterControlTemplates();
+void RegisterTargetingTemplates();
+void RegisterEnemyDetectorTemplate();
 
 // A scene's toast service (MessageUI) over the whole canvas, its toasts stacked from the top.
 void BuildToastService(engine::Transform* canvas);

@@ -1,6 +1,8 @@
 // One toast line: a dark strip with a rich text whose <sprite=0> is the coin and <sprite=1> the advert.
 #include "engine/assets/AssetDatabase.hpp"
 #include "engine/core/Templates.hpp"
+#include "engine/ui/SpriteSheet.hpp"
+#include "engine/ui/VerticalLayoutGroup.hpp"
 #include "framework/messages/MessageUI.hpp"
 #include "framework/messages/MessageUI_Item.hpp"
 #include "templates/Templates.hpp"

@@ -1,5 +1,7 @@
 #include "ui/Widgets.hpp"
 
+#include "engine/ui/Button.hpp"
+
 namespace content::ui {
 
 engine::GameObject* Canvas(const std::string& name, int sortingOrder) {

@@ -2,6 +2,7 @@
 // Small builders for the canvas layouts of scenes and templates (the editor's role).
 #include <string>
 
+#include "engine/ui/Button.hpp"
 #include "engine/ui/UI.hpp"
 
 namespace content::ui {

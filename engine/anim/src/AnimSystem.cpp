@@ -1,7 +1,7 @@
 #include "AnimSystem.hpp"
 
 #include "engine/anim/Animator.hpp"
-#include "engine/anim/Rig.hpp"
+#include "engine/anim/TwoBoneIKConstraint.hpp"
 #include "engine/core/ComponentList.hpp"
 #include "engine/core/Loop.hpp"
 #include "engine/core/Time.hpp"

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "AnimSystem.hpp"
+#include "engine/anim/AnimationEventReceiver.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 

@@ -1,8 +1,9 @@
+#include "engine/audio/ClipLibrary.hpp"
+
 #include <filesystem>
 #include <map>
 #include <set>
 
-#include "engine/audio/AudioClip.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Loop.hpp"

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/assets/AssetDatabase.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/audio/AudioListener.hpp"
+#include "engine/audio/AudioMixerGroup.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/ComponentList.hpp"
 #include "engine/core/Log.hpp"
@@ -63,13 +63,20 @@ void Step() {
     if (frames > 0) Mixer::Render(nullptr, frames);
 }
 
-void EnsureInstalled() {
+}  // namespace
+
+void Mixer::EnsureInstalled() {
     MixerState& m = M();
     if (m.installed) return;
     m.installed = true;
     m.carry = 0;
     Loop::AddSystem(LoopPhase::EndOfFrame, "audio", Step);
 }
+
+uint32_t Mixer::device() { return M().device; }
+void Mixer::SetDevice(uint32_t device) { M().device = device; }
+
+namespace {
 
 void ResetState() {
     MixerState& m = M();
@@ -208,52 +215,5 @@ int Mixer::PlayingCount() {
 }
 
 }  // namespace detail
-
-// ---------------------------------------------------------------- the service
-
-void Audio::Mix(float* out, int frames) {
-    if (frames > 0 && out) detail::Mixer::Render(out, frames);
-}
-
-void Audio::Advance(int frames) {
-    if (frames > 0) detail::Mixer::Render(nullptr, frames);
-}
-
-int Audio::playingCount() { return detail::Mixer::PlayingCount(); }
-
-bool Audio::OpenDevice() {
-    detail::MixerState& m = detail::M();
-    if (m.device) return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning(std::string("Audio: no audio system (") + SDL_GetError() + "); playing silently");
-        return false;
-    }
-    SDL_AudioSpec want{};
-    want.freq = kOutputRate;
-    want.format = AUDIO_F32SYS;
-    want.channels = 2;
-    want.samples = 1024;
-    m.device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);  // SDL converts to what the device takes
-    if (!m.device) {
-        Log::Warning(std::string("Audio: no output device (") + SDL_GetError() + "); playing silently");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
-    SDL_PauseAudioDevice(m.device, 0);
-    detail::EnsureInstalled();
-    return true;
-}
-
-void Audio::CloseDevice() {
-    detail::MixerState& m = detail::M();
-    if (!m.device) return;
-    SDL_CloseAudioDevice(m.device);
-    m.device = 0;
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
-
-bool Audio::deviceOpen() { return detail::M().device != 0; }
-
-void Audio::RegisterAssetTypes() { AssetDatabase::RegisterType<AudioMixer>("AudioMixer"); }
 
 }  // namespace engine

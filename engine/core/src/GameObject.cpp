@@ -4,6 +4,7 @@
 
 #include "World.hpp"
 #include "engine/core/Routines.hpp"
+#include "engine/core/SceneManager.hpp"
 
 namespace engine {
 

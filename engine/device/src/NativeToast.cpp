@@ -36,7 +36,7 @@ ToastState& S() {
 // A dark rounded strip near the bottom, as the phone draws it; presses go through to the game.
 GameObject* Draw(const std::string& text) {
     GameObject* root = ui::ScreenLayer::Create("[NATIVE TOAST]", 20, false);
-    ui::ScreenLayer::AddStrip(root->transform(), text, 38.0f, {0.15f, 0.1f}, {0.85f, 0.15f},
+    ui::ScreenLayer::AddStrip(root->transform(), text, 38.0f, {0.15f, 0.2f}, {0.85f, 0.245f},
                               Color(0.2f, 0.2f, 0.2f, 0.9f));
     return root;
 }

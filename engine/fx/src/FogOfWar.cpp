@@ -2,6 +2,8 @@
 
 #include "FxSystem.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/fx/FogHider.hpp"
+#include "engine/fx/FogRevealer.hpp"
 
 namespace engine {
 namespace {
@@ -13,16 +15,6 @@ bool Reaches(const FogRevealer* r, const Vector3& point) {
 }
 
 }  // namespace
-
-void FogRevealer::OnEnable() { fx::S().revealers.Add(this); }
-void FogRevealer::OnDisable() { fx::S().revealers.Remove(this); }
-
-void FogHider::OnEnable() {
-    known_ = false;
-    fx::NeedFramePass();
-    fx::S().hiders.Add(this);
-}
-void FogHider::OnDisable() { fx::S().hiders.Remove(this); }
 
 bool FogOfWar::IsRevealed(const Vector3& point) {
     for (FogRevealer* r : fx::S().revealers.Items())

@@ -2,6 +2,7 @@
 
 #include "engine/core/Loop.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/fx/FogOfWar.hpp"
 
 namespace engine::fx {
 namespace {

@@ -3,11 +3,12 @@
 // (particles step, then the fog is checked) after Update and routines, before LateUpdate. Everything is
 // dropped on Loop::Reset.
 #include "engine/core/ComponentList.hpp"
-#include "engine/fx/FogOfWar.hpp"
+#include "engine/fx/FogHider.hpp"
+#include "engine/fx/FogRevealer.hpp"
 #include "engine/fx/Light.hpp"
+#include "engine/fx/Lighting.hpp"
 #include "engine/fx/Outline.hpp"
 #include "engine/fx/ParticleSystem.hpp"
-#include "engine/fx/Sky.hpp"
 
 namespace engine::fx {
 

@@ -1,22 +1,8 @@
+#include "engine/fx/Lighting.hpp"
+
 #include "FxSystem.hpp"
-#include "engine/core/Transform.hpp"
 
 namespace engine {
-
-void Light::OnEnable() { fx::S().lights.Add(this); }
-void Light::OnDisable() { fx::S().lights.Remove(this); }
-std::vector<Light*> Light::Active() { return fx::S().lights.Items(); }
-
-void SkyController::OnEnable() { UpdateSkyProperties(); }
-
-void SkyController::UpdateSkyProperties() {
-    Lighting::SetSky(look);
-    if (Light* l = sun.get()) {
-        l->color = look.sunColor;
-        l->intensity = look.sunIntensity;
-        l->transform()->SetEulerAngles(look.sunEulerAngles);
-    }
-}
 
 const SkyLook& Lighting::sky() { return fx::S().sky; }
 void Lighting::SetSky(const SkyLook& look) { fx::S().sky = look; }

@@ -58,48 +58,4 @@ bool Atlas::BeginFrame() {
     return true;
 }
 
-void GlyphAtlas::BeginFrame() {
-    if (atlas_.BeginFrame()) entries_.clear();
-}
-
-const GlyphAtlas::Entry* GlyphAtlas::Get(const Font& font, char32_t c, int pixelSize, bool bold) {
-    uint64_t key = uint64_t(c) | uint64_t(pixelSize & 0x7fff) << 32 | uint64_t(bold) << 48;
-    auto it = entries_.find(key);
-    if (it != entries_.end()) return &it->second;
-    GlyphBitmap g = font.Render(c, pixelSize, bold);
-    Entry e;
-    e.left = g.left;
-    e.top = g.top;
-    e.blank = g.width == 0 || g.height == 0;
-    if (!e.blank) {
-        // FreeType rows run from the top; the atlas keeps GL's bottom-up order.
-        std::vector<uint8_t> flipped(g.pixels.size());
-        for (int y = 0; y < g.height; ++y)
-            std::copy_n(g.pixels.begin() + std::ptrdiff_t(y) * g.width, g.width,
-                        flipped.begin() + std::ptrdiff_t(g.height - 1 - y) * g.width);
-        if (!atlas_.Place(g.width, g.height, flipped.data(), e.slot)) return nullptr;
-    }
-    return &entries_.emplace(key, e).first->second;
-}
-
-void SpriteAtlas::BeginFrame() {
-    if (atlas_.BeginFrame()) entries_.clear();
-}
-
-const AtlasSlot* SpriteAtlas::Get(const ui::Sprite& s, const Font* font) {
-    // Everything the picture is drawn from; a sprite changed in code is drawn again.
-    char buf[256];
-    std::snprintf(buf, sizeof buf, "%d|%g|%g|%g|%g|%g|%g|%g|%g|%g|%g|%g|%g|%d", int(s.shape), s.rect.width,
-                  s.rect.height, s.color.r, s.color.g, s.color.b, s.color.a, s.cornerRadius, s.outline, s.labelColor.r,
-                  s.labelColor.g, s.labelColor.b, s.labelColor.a, font != nullptr);
-    std::string look = std::string(buf) + "|" + s.label;
-    auto it = entries_.find(s.GetInstanceID());
-    if (it != entries_.end() && it->second.look == look) return &it->second.slot;
-    RgbaImage img = RasterizeSprite(s, font);
-    Entry e;
-    e.look = std::move(look);
-    if (!atlas_.Place(img.width, img.height, img.pixels.data(), e.slot)) return nullptr;
-    return &(entries_[s.GetInstanceID()] = std::move(e)).slot;
-}
-
 }  // namespace engine::gl::detail

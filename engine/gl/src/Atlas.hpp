@@ -3,13 +3,12 @@
 // Rows of pictures are filled left to right, a new row starting above the tallest picture of the last.
 // When a picture no longer fits, the atlas is emptied at the start of the next frame and refilled with
 // what is drawn then.
-#include <cstdint>
-#include <string>
-#include <unordered_map>
+#include <epoxy/gl.h>
 
-#include "GlUtil.hpp"
-#include "engine/gl/Font.hpp"
-#include "engine/gl/SpriteRaster.hpp"
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.hpp"
 
 namespace engine::gl::detail {
 
@@ -35,42 +34,6 @@ private:
     int x_ = 0, y_ = 0, rowHeight_ = 0;
     bool full_ = false;
     uint64_t epoch_ = 0;
-};
-
-// Glyph pictures by character, pixel size and weight.
-class GlyphAtlas {
-public:
-    struct Entry {
-        AtlasSlot slot;
-        int left = 0, top = 0;  // as GlyphBitmap
-        bool blank = true;
-    };
-    void Init() { atlas_.Init(2048, 1); }
-    void BeginFrame();
-    // Null when the glyph could not be placed this frame.
-    const Entry* Get(const Font& font, char32_t c, int pixelSize, bool bold);
-    GLuint texture() const { return atlas_.texture(); }
-
-private:
-    Atlas atlas_;
-    std::unordered_map<uint64_t, Entry> entries_;
-};
-
-// Sprite pictures by sprite, redrawn when the sprite's look changes.
-class SpriteAtlas {
-public:
-    void Init() { atlas_.Init(2048, 4); }
-    void BeginFrame();
-    const AtlasSlot* Get(const ui::Sprite& sprite, const Font* font);
-    GLuint texture() const { return atlas_.texture(); }
-
-private:
-    struct Entry {
-        AtlasSlot slot;
-        std::string look;
-    };
-    Atlas atlas_;
-    std::unordered_map<uint64_t, Entry> entries_;
 };
 
 }  // namespace engine::gl::detail

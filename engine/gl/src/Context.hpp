@@ -2,10 +2,14 @@
 // Everything the passes share while the renderer runs: programs, streams, GPU caches, atlases, font.
 #include <memory>
 
-#include "Atlas.hpp"
-#include "GlUtil.hpp"
-#include "GpuResources.hpp"
+#include "GlyphAtlas.hpp"
+#include "MeshCache.hpp"
+#include "Program.hpp"
+#include "SpriteAtlas.hpp"
+#include "Stream.hpp"
+#include "TargetCache.hpp"
 #include "engine/gl/Font.hpp"
+#include "engine/gl/FontMeasure.hpp"
 
 namespace engine::gl::detail {
 

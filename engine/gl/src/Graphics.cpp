@@ -1,4 +1,3 @@
-#include "engine/core/Screen.hpp"
 #include "engine/gl/Graphics.hpp"
 
 #include <memory>
@@ -10,6 +9,8 @@
 #include "engine/core/Application.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Loop.hpp"
+#include "engine/core/Screen.hpp"
+#include "engine/gl/FontMeasure.hpp"
 #include "engine/gl/Png.hpp"
 #include "engine/gl/Window.hpp"
 #include "engine/render/Camera.hpp"

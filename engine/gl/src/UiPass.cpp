@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/GraphicRaycaster.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/RawImage.hpp"
 #include "engine/ui/Text.hpp"
 
 namespace engine::gl::detail {

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "GlUtil.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/fx/Fx.hpp"
-#include "engine/render/MeshRenderer.hpp"
+#include "engine/render/Renderer.hpp"
 
 namespace engine::gl::detail {
 namespace {

@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "engine/core/Loop.hpp"
+#include "engine/input/Gamepad.hpp"
 
 namespace engine {
 namespace {
@@ -64,14 +65,6 @@ void SetPadButton(Gamepad& pad, std::array<bool, size_t(GamepadButton::Count)>& 
 }
 
 }  // namespace
-
-bool Gamepad::IsAtRest() const {
-    for (bool h : held_)
-        if (h) return false;
-    for (float a : axes_)
-        if (std::fabs(a) > kNoiseThreshold) return false;
-    return true;
-}
 
 void Input::Install() { EnsureInstalled(); }
 

@@ -1,4 +1,3 @@
-#include "engine/core/Screen.hpp"
 #include "engine/input/SdlInput.hpp"
 
 #include <SDL.h>
@@ -9,6 +8,7 @@
 
 #include "engine/core/Application.hpp"
 #include "engine/core/Loop.hpp"
+#include "engine/core/Screen.hpp"
 #include "engine/input/Input.hpp"
 
 namespace engine {

@@ -1,6 +1,7 @@
 #include "engine/nav/NavMesh.hpp"
 
 #include "NavWorld.hpp"
+#include "engine/nav/NavMeshData.hpp"
 
 namespace engine {
 namespace {
@@ -8,12 +9,6 @@ namespace {
 const Vector3 kPathEndExtents{2.0f, 3.0f, 2.0f};
 
 }  // namespace
-
-bool NavMeshData::empty() const { return !mesh_ || mesh_->polygons == 0; }
-int NavMeshData::tileCount() const { return mesh_ ? mesh_->tiles : 0; }
-int NavMeshData::polygonCount() const { return mesh_ ? mesh_->polygons : 0; }
-Vector3 NavMeshData::boundsMin() const { return mesh_ ? mesh_->bmin : Vector3(0.0f); }
-Vector3 NavMeshData::boundsMax() const { return mesh_ ? mesh_->bmax : Vector3(0.0f); }
 
 float NavMeshPath::Length() const {
     float sum = 0;

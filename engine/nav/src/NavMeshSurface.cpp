@@ -2,10 +2,10 @@
 
 #include "NavWorld.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/nav/NavMeshBuildOperation.hpp"
+#include "engine/nav/NavMeshData.hpp"
 
 namespace engine {
-
-bool NavMeshBuildOperation::isDone() { return !job_ || job_->Poll(); }
 
 NavMeshSurface::~NavMeshSurface() = default;
 

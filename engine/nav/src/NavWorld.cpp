@@ -10,6 +10,7 @@
 #include "engine/core/Loop.hpp"
 #include "engine/core/SubsystemState.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/nav/NavMeshData.hpp"
 
 namespace engine::nav {
 namespace {
@@ -20,26 +21,6 @@ const Vector3 kPlaceExtents{2.0f, 3.0f, 2.0f};
 Vector3 V(const float* f) { return {f[0], f[1], f[2]}; }
 
 }  // namespace
-
-// ---------------------------------------------------------------- builds
-
-bool BuildJob::Poll() {
-    if (applied) return true;
-    if (!finished.load(std::memory_order_acquire)) return false;
-    if (thread.joinable()) thread.join();
-    applied = true;
-    NavMeshSurface* s = surface.get();
-    if (!error.empty()) Log::Error("NavMeshSurface '" + (s ? s->name() : std::string("?")) + "': " + error);
-    if (s) {
-        s->running_.reset();
-        if (result) s->Apply(result);
-    }
-    return true;
-}
-
-BuildJob::~BuildJob() {
-    if (thread.joinable()) thread.join();
-}
 
 void NavWorld::PollJobs() {
     // Poll may activate a mesh, which touches nothing in this list; copy anyway for safety.

@@ -11,23 +11,13 @@
 #include <DetourCrowd.h>
 #include <DetourNavMeshQuery.h>
 
+#include "BuildJob.hpp"
 #include "Mesh.hpp"
 #include "engine/nav/NavMeshAgent.hpp"
+#include "engine/nav/NavMeshData.hpp"
 #include "engine/nav/NavMeshSurface.hpp"
 
 namespace engine::nav {
-
-struct BuildJob {
-    std::thread thread;
-    std::atomic<bool> finished{false};
-    std::shared_ptr<Mesh> result;  // written by the worker before `finished`
-    std::string error;
-    Ref<NavMeshSurface> surface;
-    bool applied = false;
-    // Main thread: lands the result once the worker is done. True when nothing is left to wait for.
-    bool Poll();
-    ~BuildJob();
-};
 
 class NavWorld {
 public:

@@ -46,29 +46,4 @@ void Collider::AppendTriangles(std::vector<Vector3>& vertices, std::vector<int>&
     physics::AppendTriangles(physics::PhysicsWorld::ComputeShape(*this), vertices, indices);
 }
 
-void BoxCollider::SetSize(const Vector3& s) {
-    size_ = glm::abs(s);
-    ShapeChanged();
-}
-
-void SphereCollider::SetRadius(float r) {
-    radius_ = std::max(0.0f, r);
-    ShapeChanged();
-}
-
-void CapsuleCollider::SetRadius(float r) {
-    radius_ = std::max(0.0f, r);
-    ShapeChanged();
-}
-
-void CapsuleCollider::SetHeight(float h) {
-    height_ = std::max(0.0f, h);
-    ShapeChanged();
-}
-
-void CapsuleCollider::SetDirection(int axis) {
-    direction_ = std::clamp(axis, 0, 2);
-    ShapeChanged();
-}
-
 }  // namespace engine

@@ -8,7 +8,10 @@
 #include "engine/core/Loop.hpp"
 #include "engine/core/SubsystemState.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/CapsuleCollider.hpp"
 #include "engine/physics/RangeSensor.hpp"
+#include "engine/physics/SphereCollider.hpp"
 
 namespace engine::physics {
 namespace {

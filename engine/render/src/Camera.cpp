@@ -1,4 +1,3 @@
-#include "engine/core/Screen.hpp"
 #include "engine/render/Camera.hpp"
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include "engine/core/Application.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Loop.hpp"
+#include "engine/core/Screen.hpp"
 #include "engine/core/Transform.hpp"
 
 namespace engine {

@@ -4,6 +4,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Loop.hpp"
 #include "engine/storage/Files.hpp"
+#include "engine/storage/LoadOrSetAside.hpp"
 
 namespace engine {
 namespace {
@@ -29,33 +30,13 @@ void LoadFrom(const std::string& path) {
     State& s = S();
     s.path = path;
     s.file = KeyValueFile();
-    s.writable = true;
-    Files::ReadResult read = Files::Read(path, KeyValueSave::MaxFileBytes);
-    std::string why;
-    switch (read.status) {
-        case Files::ReadStatus::Missing: return;  // first run
-        case Files::ReadStatus::Failed:
-            s.writable = false;
-            Log::Error(kPrefix + ("cannot read " + Quoted(path)) + ": " + read.error +
-                       "; starting from defaults and leaving the file as it is");
-            return;
-        case Files::ReadStatus::TooLarge: why = read.error; break;
-        case Files::ReadStatus::Ok:
-            if (auto file = KeyValueFile::Parse(read.bytes, &why)) {
-                s.file = std::move(*file);
-                return;
-            }
-            break;
-    }
-    std::string aside = Files::MoveAside(path, "corrupt");
-    if (aside.empty()) {
-        s.writable = false;
-        Log::Error(kPrefix + Quoted(path) + " is broken (" + why +
-                   ") and could not be moved aside; starting from defaults and leaving it as it is");
-        return;
-    }
-    Log::Error(kPrefix + Quoted(path) + " is broken (" + why + "); moved it to " + Quoted(aside) +
-               " and starting from defaults");
+    auto parse = [&](const std::string& bytes, std::string& why) {
+        auto file = KeyValueFile::Parse(bytes, &why);
+        if (file) s.file = std::move(*file);
+        return file.has_value();
+    };
+    const LoadOutcome outcome = LoadOrSetAside(path, KeyValueSave::MaxFileBytes, kPrefix, "defaults", parse);
+    s.writable = outcome != LoadOutcome::Kept;
 }
 
 }  // namespace

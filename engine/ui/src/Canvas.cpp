@@ -1,13 +1,10 @@
-#include "engine/core/Screen.hpp"
 #include "engine/ui/Canvas.hpp"
 
 #include <algorithm>
 #include <cmath>
 
 #include "Registry.hpp"
-#include "engine/core/Application.hpp"
-#include "engine/ui/CanvasGroup.hpp"
-#include "engine/ui/CanvasScaler.hpp"
+#include "engine/core/Screen.hpp"
 
 namespace engine::ui {
 
@@ -111,66 +108,6 @@ void Canvas::UpdateRootRect() {
     rt->SetPosition(ct->position() + ct->forward() * d);
     Vector3 ps = rt->parent() ? rt->parent()->lossyScale() : Vector3(1.0f);
     rt->SetLocalScale(Vector3(s / (ps.x != 0 ? ps.x : 1), s / (ps.y != 0 ? ps.y : 1), s / (ps.z != 0 ? ps.z : 1)));
-}
-
-float CanvasScaler::ComputeScaleFactor(Vector2 screen) const {
-    if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor;
-    Vector2 ref = glm::max(referenceResolution, Vector2(1.0f));
-    screen = glm::max(screen, Vector2(1.0f));
-    switch (screenMatchMode) {
-        case ScreenMatchMode::MatchWidthOrHeight: {
-            float m = math::Clamp01(matchWidthOrHeight);
-            float lw = std::log2(screen.x / ref.x), lh = std::log2(screen.y / ref.y);
-            return std::pow(2.0f, math::Lerp(lw, lh, m));
-        }
-        case ScreenMatchMode::Expand: return std::min(screen.x / ref.x, screen.y / ref.y);
-        case ScreenMatchMode::Shrink: return std::max(screen.x / ref.x, screen.y / ref.y);
-    }
-    return 1.0f;
-}
-
-void CanvasScaler::Handle() {
-    auto* canvas = GetComponent<Canvas>();
-    if (!canvas || !canvas->isRootCanvas()) return;
-    canvas->referencePixelsPerUnit = referencePixelsPerUnit;
-    if (canvas->renderMode == RenderMode::WorldSpace) return;
-    canvas->SetScaleFactor(ComputeScaleFactor(Vector2(float(Screen::width()), float(Screen::height()))));
-}
-
-namespace {
-template <class Fn>
-void WalkGroups(const Transform* t, Fn&& fn) {
-    for (; t; t = t->parent()) {
-        bool stop = false;
-        for (auto* g : t->gameObject()->GetComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
-            if (!fn(g)) return;
-            if (g->ignoreParentGroups) stop = true;
-        }
-        if (stop) return;
-    }
-}
-}  // namespace
-
-float CanvasGroup::AlphaAt(const Transform* t) {
-    float a = 1.0f;
-    WalkGroups(t, [&](CanvasGroup* g) {
-        a *= math::Clamp01(g->alpha);
-        return true;
-    });
-    return a;
-}
-
-bool CanvasGroup::InteractableAt(const Transform* t) {
-    bool ok = true;
-    WalkGroups(t, [&](CanvasGroup* g) { return ok = g->interactable; });
-    return ok;
-}
-
-bool CanvasGroup::BlocksRaycastsAt(const Transform* t) {
-    bool ok = true;
-    WalkGroups(t, [&](CanvasGroup* g) { return ok = g->blocksRaycasts; });
-    return ok;
 }
 
 }  // namespace engine::ui

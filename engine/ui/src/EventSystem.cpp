@@ -1,5 +1,10 @@
 #include "engine/ui/EventSystem.hpp"
 
+#include "engine/input/Gamepad.hpp"
+#include "engine/ui/AxisEventData.hpp"
+#include "engine/ui/BaseEventData.hpp"
+#include "engine/ui/EventHandlers.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,7 +13,9 @@
 #include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/ExecuteEvents.hpp"
 #include "engine/ui/GraphicRaycaster.hpp"
+#include "engine/ui/PointerEventData.hpp"
 
 namespace engine::ui {
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "engine/ui/PointerEventData.hpp"
 
 namespace engine::ui {
 

@@ -252,10 +252,4 @@ bool Image::IsRaycastLocationValid(Vector2 local) const {
     return s->AlphaAt(n) >= alphaHitTestMinimumThreshold;
 }
 
-void RawImage::PopulateMesh(UIMesh& mesh) const {
-    mesh.Clear();
-    Rect r = rectTransform() ? rectTransform()->rect() : Rect{};
-    mesh.AddQuad(r.min(), r.max(), uvRect.min(), uvRect.max(), drawColor());
-}
-
 }  // namespace engine::ui

@@ -1,9 +1,12 @@
 #include "engine/ui/InputField.hpp"
 
+#include "engine/ui/BaseEventData.hpp"
+
 #include <algorithm>
 
 #include "engine/input/Input.hpp"
 #include "engine/ui/EventSystem.hpp"
+#include "engine/ui/PointerEventData.hpp"
 
 namespace engine::ui {
 

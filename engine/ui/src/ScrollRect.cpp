@@ -1,10 +1,13 @@
 #include "engine/ui/ScrollRect.hpp"
 
+#include "engine/ui/PointerEventData.hpp"
+
 #include <cmath>
 
 #include "engine/core/Time.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransformUtility.hpp"
+#include "engine/ui/Scrollbar.hpp"
 
 namespace engine::ui {
 namespace {

@@ -1,5 +1,9 @@
 #include "engine/ui/Selectable.hpp"
 
+#include "engine/ui/AxisEventData.hpp"
+#include "engine/ui/BaseEventData.hpp"
+#include "engine/ui/PointerEventData.hpp"
+
 #include <cmath>
 
 #include "Registry.hpp"

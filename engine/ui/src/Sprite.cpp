@@ -6,6 +6,7 @@
 
 #include "engine/assets/AssetDatabase.hpp"
 #include "engine/assets/AssetReader.hpp"
+#include "engine/ui/SpriteSheet.hpp"
 
 namespace engine::ui {
 
@@ -59,20 +60,6 @@ Sprite* Sprite::Create(const std::string& name, Vector2 size, Vector4 border) {
     s->border = border;
     return static_cast<Sprite*>(AssetDatabase::Add(std::move(s)));
 }
-
-void SpriteSheet::Read(AssetReader& r) { r.Refs("sprites", sprites); }
-
-Sprite* SpriteSheet::At(int index) const {
-    return index >= 0 && size_t(index) < sprites.size() ? sprites[size_t(index)].get() : nullptr;
-}
-
-int SpriteSheet::IndexOf(const std::string& name) const {
-    for (size_t i = 0; i < sprites.size(); ++i)
-        if (sprites[i].name() == name) return int(i);
-    return -1;
-}
-
-Sprite* SpriteSheet::Named(const std::string& name) const { return At(IndexOf(name)); }
 
 void RegisterSpriteAssets() {
     if (!AssetDatabase::IsTypeRegistered("Sprite")) AssetDatabase::RegisterType<Sprite>("Sprite");

@@ -8,15 +8,6 @@
 namespace engine::ui {
 namespace {
 
-struct FixedHolder {
-    std::shared_ptr<TextMeasure> current;
-    FixedAdvanceMeasure fixed;
-};
-FixedHolder& M() {
-    static FixedHolder h;
-    return h;
-}
-
 struct Item {
     char32_t c = 0;
     int sprite = -1;
@@ -29,21 +20,6 @@ struct Item {
 };
 
 }  // namespace
-
-void TextMeasure::Install(std::shared_ptr<TextMeasure> m) { M().current = std::move(m); }
-const TextMeasure& TextMeasure::Current() { return M().current ? *M().current : M().fixed; }
-
-bool IsWideChar(char32_t c) {
-    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0x303E) || (c >= 0x3040 && c <= 0xA4CF) ||
-           (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
-           (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD) ||
-           c == 0x3000;
-}
-
-float FixedAdvanceMeasure::Advance(char32_t c, float size, bool) const {
-    if (c == U'\t') return size * 2.0f;
-    return IsWideChar(c) ? size : size * 0.5f;
-}
 
 TextLayoutResult LayoutText(const std::vector<RichSpan>& spans, const TextSettings& st, const Rect& rect) {
     const TextMeasure& m = TextMeasure::Current();

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/assets/AssetReader.hpp"
+#include "engine/audio/ClipLibrary.hpp"
 
 namespace Corvane {
 namespace {

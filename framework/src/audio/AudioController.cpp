@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/audio/AudioListener.hpp"
+#include "engine/audio/AudioMixerGroup.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Loop.hpp"

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetDatabase.hpp"
 #include "engine/assets/AssetReader.hpp"
+#include "engine/audio/AudioMixerGroup.hpp"
 #include "engine/core/Log.hpp"
 #include "framework/audio/AudioController.hpp"
 

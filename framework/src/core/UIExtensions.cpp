@@ -1,8 +1,12 @@
 #include "framework/core/UIExtensions.hpp"
 
 #include "engine/core/GameObject.hpp"
-#include "engine/ui/Controls.hpp"
+#include "engine/ui/BaseEventData.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/EventHandlers.hpp"
 #include "engine/ui/EventSystem.hpp"
+#include "engine/ui/ExecuteEvents.hpp"
+#include "engine/ui/PointerEventData.hpp"
 #include "framework/tween/Tween.hpp"
 
 namespace Corvane {

@@ -5,7 +5,8 @@
 #include <limits>
 
 #include "engine/core/Log.hpp"
-#include "engine/ui/Controls.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/PointerEventData.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "framework/core/UIExtensions.hpp"
 #include "framework/core/WorldSpaceRaycaster.hpp"

@@ -4,7 +4,7 @@
 
 #include "engine/core/Loop.hpp"
 #include "engine/render/Camera.hpp"
-#include "engine/ui/EventData.hpp"
+#include "engine/ui/PointerEventData.hpp"
 #include "framework/core/WorldSpaceButton.hpp"
 
 namespace Corvane {

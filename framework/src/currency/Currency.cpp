@@ -4,6 +4,7 @@
 
 #include "engine/assets/AssetDatabase.hpp"
 #include "engine/assets/AssetReader.hpp"
+#include "engine/audio/ClipLibrary.hpp"
 #include "engine/core/Log.hpp"
 #include "framework/currency/CurrencyHelper.hpp"
 

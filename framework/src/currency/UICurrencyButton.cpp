@@ -1,5 +1,6 @@
 #include "framework/currency/UICurrencyButton.hpp"
 
+#include "engine/ui/Button.hpp"
 #include "framework/audio/AudioController.hpp"
 #include "framework/currency/CurrencyController.hpp"
 #include "framework/haptic/Haptic.hpp"

@@ -3,6 +3,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Loop.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/ui/BaseEventData.hpp"
 #include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/EventTrigger.hpp"
 #include "framework/tween/Tween.hpp"

@@ -6,6 +6,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Loop.hpp"
 #include "engine/core/Routine.hpp"
+#include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
 #include "framework/init/Initializer.hpp"
 #include "framework/tween/Tween.hpp"

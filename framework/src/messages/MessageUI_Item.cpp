@@ -1,5 +1,6 @@
 #include "framework/messages/MessageUI_Item.hpp"
 
+#include "engine/ui/PointerEventData.hpp"
 #include "framework/tween/TweenExtensions.hpp"
 #include "framework/tween/UITweenCases.hpp"
 

@@ -1,5 +1,6 @@
 #include "framework/monetization/AdDummyController.hpp"
 
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/GraphicRaycaster.hpp"

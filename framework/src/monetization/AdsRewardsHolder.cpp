@@ -1,5 +1,6 @@
 #include "framework/monetization/AdsRewardsHolder.hpp"
 
+#include "engine/ui/Button.hpp"
 #include "framework/audio/AudioController.hpp"
 #include "framework/haptic/Haptic.hpp"
 #include "framework/monetization/AdsManager.hpp"

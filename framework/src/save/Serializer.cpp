@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <set>
 
 #include "engine/core/Application.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/storage/Files.hpp"
+#include "engine/storage/LoadOrSetAside.hpp"
 #include "framework/save/SaveFile.hpp"
 
 namespace Corvane {
@@ -61,30 +63,19 @@ std::string Serializer::PathOf(const std::string& fileName) {
 
 GlobalSave Serializer::Deserialize(const std::string& fileName, bool logIfFileNotExists) {
     std::string path = PathOf(fileName);
-    engine::Files::ReadResult read = engine::Files::Read(path, kMaxFileBytes);
-    std::string why;
-    switch (read.status) {
-        case engine::Files::ReadStatus::Missing:
+    std::optional<GlobalSave> save;
+    const engine::LoadOutcome outcome = engine::LoadOrSetAside(
+        path, kMaxFileBytes, kPrefix, "an empty save", [&](const std::string& bytes, std::string& why) {
+            save = SaveFile::Decode(bytes, &why);
+            return save.has_value();
+        });
+    switch (outcome) {
+        case engine::LoadOutcome::Loaded: return std::move(*save);
+        case engine::LoadOutcome::Missing:
             if (logIfFileNotExists) engine::Log::Warning("File at path : " + Quoted(path) + " does not exist.");
-            return GlobalSave();
-        case engine::Files::ReadStatus::Failed:
-            Keep(path);
-            engine::Log::Error(kPrefix + ("cannot read " + Quoted(path)) + ": " + read.error +
-                               "; starting from an empty save and leaving the file as it is");
-            return GlobalSave();
-        case engine::Files::ReadStatus::TooLarge: why = read.error; break;
-        case engine::Files::ReadStatus::Ok:
-            if (auto save = SaveFile::Decode(read.bytes, &why)) return std::move(*save);
             break;
-    }
-    std::string aside = engine::Files::MoveAside(path, "corrupt");
-    if (aside.empty()) {
-        Keep(path);
-        engine::Log::Error(kPrefix + Quoted(path) + " is broken (" + why +
-                           ") and could not be moved aside; starting from an empty save and leaving it as it is");
-    } else {
-        engine::Log::Error(kPrefix + Quoted(path) + " is broken (" + why + "); moved it to " + Quoted(aside) +
-                           " and starting from an empty save");
+        case engine::LoadOutcome::Kept: Keep(path); break;
+        case engine::LoadOutcome::SetAside: break;
     }
     return GlobalSave();
 }

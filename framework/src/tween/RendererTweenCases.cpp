@@ -1,6 +1,7 @@
 #include "framework/tween/RendererTweenCases.hpp"
 
 #include "ShaderValue.hpp"
+#include "engine/render/MaterialPropertyBlock.hpp"
 #include "framework/tween/TweenCaseFunction.hpp"
 
 namespace Corvane {

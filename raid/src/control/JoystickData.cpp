@@ -3,31 +3,14 @@
 #include "engine/assets/AssetReader.hpp"
 #include "raid/control/Joystick.hpp"
 
-namespace {
-
-void ReadSize(engine::AssetReader& reader, const char* key, engine::Vector2& out) {
-    engine::Vector2 value = out;
-    if (!reader.Field(key, value)) return;
-    if (value.x > 0 && value.y > 0)
-        out = value;
-    else
-        reader.Error(key, "a size must be positive; keeping " + std::to_string(out.x) + " x " + std::to_string(out.y));
-}
-
-}  // namespace
-
 void JoystickData::Read(engine::AssetReader& reader) {
-    ReadSize(reader, "areaSize", areaSize);
-    ReadSize(reader, "backgroundSize", backgroundSize);
-    ReadSize(reader, "handleSize", handleSize);
+    // A stick without size cannot measure a drag.
+    auto positive = [](engine::Vector2 v) { return v.x > 0 && v.y > 0; };
+    reader.Field("areaSize", areaSize, positive, "a size must be positive");
+    reader.Field("backgroundSize", backgroundSize, positive, "a size must be positive");
+    reader.Field("handleSize", handleSize, positive, "a size must be positive");
     reader.Field("handleRange", handleRange);
-    float zone = deadZone;
-    if (reader.Field("deadZone", zone)) {
-        if (zone >= 0 && zone <= 1)
-            deadZone = zone;
-        else
-            reader.Error("deadZone", "must lie within 0..1; keeping " + std::to_string(deadZone));
-    }
+    reader.Field("deadZone", deadZone, [](float zone) { return zone >= 0 && zone <= 1; }, "must lie within 0..1");
     reader.Field("useTutorial", useTutorial);
     reader.Field("backgroundActiveColor", backgroundActiveColor);
     reader.Field("backgroundDisableColor", backgroundDisableColor);

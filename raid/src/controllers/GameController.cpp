@@ -1,7 +1,7 @@
 #include "raid/controllers/GameController.hpp"
 
 #include "engine/core/Application.hpp"
-#include "engine/core/Scene.hpp"
+#include "engine/core/SceneManager.hpp"
 #include "framework/audio/MusicSource.hpp"
 #include "framework/core/CoreExtensions.hpp"
 #include "framework/floatingtext/FloatingTextController.hpp"

@@ -3,6 +3,7 @@
 #include "Feedback.hpp"
 #include "ItemEnumNames.hpp"
 #include "engine/assets/AssetReader.hpp"
+#include "engine/assets/DataObject.hpp"
 #include "engine/core/Log.hpp"
 #include "raid/zarn/ZarnCore.hpp"
 

@@ -1,6 +1,7 @@
 #include "raid/inventory/MapInfo.hpp"
 
 #include "engine/assets/AssetReader.hpp"
+#include "engine/assets/DataObject.hpp"
 
 void MapInfo::Read(engine::AssetReader& reader) {
     DataObject::Read(reader);

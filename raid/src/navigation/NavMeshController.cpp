@@ -4,6 +4,7 @@
 
 #include "engine/core/LayerMask.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/nav/NavMeshData.hpp"
 #include "raid/navigation/NavMeshSurfaceTweenCase.hpp"
 #include "ServiceState.hpp"
 

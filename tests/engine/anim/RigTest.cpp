@@ -1,5 +1,6 @@
 #include "EngineTest.hpp"
 #include "engine/anim/Rig.hpp"
+#include "engine/anim/TwoBoneIKConstraint.hpp"
 
 using namespace engine;
 

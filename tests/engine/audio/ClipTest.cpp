@@ -8,6 +8,7 @@
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/audio/Audio.hpp"
+#include "engine/audio/ClipLibrary.hpp"
 
 using namespace engine;
 

@@ -11,6 +11,7 @@
 
 #include "EngineTest.hpp"
 #include "engine/audio/AudioClip.hpp"
+#include "engine/audio/ClipLibrary.hpp"
 
 extern char** environ;
 

@@ -1,5 +1,6 @@
 #include "EngineTest.hpp"
-#include "engine/fx/Sky.hpp"
+#include "engine/fx/Lighting.hpp"
+#include "engine/fx/SkyController.hpp"
 
 using namespace engine;
 

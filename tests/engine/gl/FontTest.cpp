@@ -1,6 +1,7 @@
 #include "engine/gl/Font.hpp"
 
 #include "EngineTest.hpp"
+#include "engine/gl/FontMeasure.hpp"
 #include "engine/render/RenderSettings.hpp"
 #include "engine/ui/RichText.hpp"
 #include "engine/ui/TextLayout.hpp"

@@ -8,6 +8,7 @@
 #include "engine/gl/Font.hpp"
 #include "engine/gl/Png.hpp"
 #include "engine/render/RenderSettings.hpp"
+#include "engine/ui/SpriteSheet.hpp"
 
 using namespace engine;
 using engine::gl::RgbaImage;

@@ -6,6 +6,7 @@
 #include "engine/nav/NavMesh.hpp"
 #include "engine/nav/NavMeshAgent.hpp"
 #include "engine/nav/NavMeshSurface.hpp"
+#include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/Physics.hpp"
 
 namespace nav_test {

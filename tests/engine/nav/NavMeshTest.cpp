@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Arena.hpp"
+#include "engine/physics/BoxCollider.hpp"
 
 using namespace nav_test;
 

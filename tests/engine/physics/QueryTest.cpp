@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Scene.hpp"
+#include "engine/physics/BoxCollider.hpp"
 
 using namespace physics_test;
 

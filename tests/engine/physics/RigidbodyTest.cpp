@@ -2,7 +2,9 @@
 #include <cmath>
 
 #include "Scene.hpp"
+#include "engine/physics/CapsuleCollider.hpp"
 #include "engine/physics/Ragdoll.hpp"
+#include "engine/physics/SphereCollider.hpp"
 
 using namespace physics_test;
 

@@ -3,7 +3,10 @@
 #include <string>
 
 #include "EngineTest.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/CapsuleCollider.hpp"
 #include "engine/physics/Physics.hpp"
+#include "engine/physics/SphereCollider.hpp"
 
 namespace physics_test {
 

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "Scene.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/SphereCollider.hpp"
 
 using namespace physics_test;
 

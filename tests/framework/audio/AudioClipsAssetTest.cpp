@@ -3,6 +3,7 @@
 #include "EngineTest.hpp"
 #include "engine/assets/AssetDatabase.hpp"
 #include "engine/audio/AudioClip.hpp"
+#include "engine/audio/ClipLibrary.hpp"
 #include "framework/audio/AudioClips.hpp"
 
 using namespace Corvane;

@@ -3,7 +3,7 @@
 #include "EngineTest.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/Canvas.hpp"
-#include "engine/ui/Controls.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Image.hpp"
 #include "framework/core/UIExtensions.hpp"

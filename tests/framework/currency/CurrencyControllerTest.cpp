@@ -2,6 +2,7 @@
 
 #include "CurrencyFixture.hpp"
 #include "engine/audio/AudioClip.hpp"
+#include "engine/audio/ClipLibrary.hpp"
 #include "engine/ui/Sprite.hpp"
 #include "framework/currency/CurrencyAmount.hpp"
 

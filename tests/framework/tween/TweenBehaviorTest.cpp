@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "TweenFixture.hpp"
+#include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "framework/tween/FracturedExplosion.hpp"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "AdvertFixture.hpp"
-#include "engine/ui/Controls.hpp"
+#include "engine/ui/Button.hpp"
 #include "online/ads/AD_ButtonEvent.hpp"
 
 using engine::Log;

@@ -5,7 +5,7 @@
 #include "EngineTest.hpp"
 #include "engine/device/Links.hpp"
 #include "engine/device/NativeToast.hpp"
-#include "engine/ui/EventData.hpp"
+#include "engine/ui/PointerEventData.hpp"
 #include "online/android/AndroidProcessData.hpp"
 #include "online/android/OpenURL.hpp"
 

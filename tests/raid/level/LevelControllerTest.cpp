@@ -5,6 +5,7 @@
 #include "LevelFixture.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/SceneManager.hpp"
 #include "engine/storage/KeyValueSave.hpp"
 #include "framework/pool/PoolManager.hpp"
 #include "raid/balance/BalanceController.hpp"

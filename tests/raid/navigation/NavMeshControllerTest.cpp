@@ -7,6 +7,7 @@
 #include "EngineTest.hpp"
 #include "engine/core/LayerMask.hpp"
 #include "engine/nav/NavMesh.hpp"
+#include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/Collider.hpp"
 #include "framework/tween/Tween.hpp"
 #include "raid/navigation/NavMeshCallback.hpp"

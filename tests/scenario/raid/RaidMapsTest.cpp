@@ -7,6 +7,7 @@
 #include "GameRun.hpp"
 #include "StandInEnemies.hpp"
 #include "engine/assets/AssetDatabase.hpp"
+#include "engine/core/SceneManager.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/nav/NavMesh.hpp"
 #include "raid/controllers/GameController.hpp"

@@ -1,10 +1,13 @@
-// The game as `holdout --headless` runs it: the shipped content, scene 0, the loading screen, the camp.
+// The game as `holdout --headless --script tests/scenario/login.json` runs it: the shipped content, scene 0,
+// the loading screen with its platform login (the local platform's answers), the camp.
 #include <string>
 #include <vector>
 
 #include "EngineTest.hpp"
+#include "ScenarioLogin.hpp"
 #include "content/Game.hpp"
-#include "engine/sdk/ManualPlatformSdk.hpp"
+#include "engine/device/NativeToast.hpp"
+#include "engine/sdk/LocalPlatformSdk.hpp"
 #include "engine/ui/UI.hpp"
 #include "framework/audio/AudioController.hpp"
 #include "framework/currency/CurrencyController.hpp"
@@ -15,6 +18,7 @@
 #include "framework/loading/LoadingGraphics.hpp"
 #include "framework/messages/MessageUI.hpp"
 #include "framework/tween/Tween.hpp"
+#include "online/login/LoginManager.hpp"
 #include "raid/control/Control.hpp"
 #include "raid/control/KeyboardControl.hpp"
 
@@ -28,18 +32,18 @@ struct StartupScenario : EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         engine::Application::SetPersistentDataPath(TempDir());
-        sdk = new engine::ManualPlatformSdk;
-        engine::PlatformSdk::SetInstance(std::unique_ptr<engine::PlatformSdk>(sdk));
         content::Install(std::string(HOLDOUT_SOURCE_DIR) + "/content");
         engine::SceneManager::sceneLoaded.Add([this](engine::Scene* scene) {
             if (scene->buildIndex() == 1) campAt = engine::Time::realtimeSinceStartup();
         });
         engine::SceneManager::LoadScene(0);
         engine::Loop::Frame();  // scene 0 is built at the end of this frame
-        loadingFrom = engine::Time::realtimeSinceStartup();
+        ASSERT_NE(LoginManager::instance(), nullptr);
+        LoginManager::instance()->OpenGameEvent.Add([this] { loadingFrom = engine::Time::realtimeSinceStartup(); });
         GameLoading::OnLoadingFinished().Add([this] { finishedAt = engine::Time::realtimeSinceStartup(); });
     }
     void ReachTheCamp() {
+        ASSERT_TRUE(scenario::PassLoginScreen());
         engine::Loop::RunUntil([this] { return finishedAt >= 0.0f; }, 600);
         ASSERT_GE(finishedAt, 0.0f);
     }
@@ -51,8 +55,7 @@ struct StartupScenario : EngineTest {
         return lines;
     }
 
-    engine::ManualPlatformSdk* sdk = nullptr;
-    float loadingFrom = 0.0f;
+    float loadingFrom = -1.0f;
     float campAt = -1.0f;
     float finishedAt = -1.0f;
 };
@@ -77,10 +80,19 @@ TEST_F(StartupScenario, AHeadlessStartGoesFromSceneZeroToTheCampBehindTheLoading
     EXPECT_EQ(keyboard->gameObject(), initializer->gameObject());
     engine::Ref<LoadingGraphics> screen(engine::FindObjectOfType<LoadingGraphics>());
     ASSERT_TRUE(screen);
-    EXPECT_EQ(screen->loadingText->text(), "末日加载中...");
-    EXPECT_FALSE(screen->VossikButton->gameObject()->activeSelf());
+    // The platform login first: its button up, nothing loading until compliance lets the player in.
+    EXPECT_TRUE(screen->VossikButton->gameObject()->activeSelf());
+    EXPECT_FALSE(screen->loadingText->gameObject()->activeSelf());
+    engine::Loop::RunSeconds(1.0);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), 0);
+    EXPECT_LT(loadingFrom, 0.0f);
 
     ReachTheCamp();
+    EXPECT_GE(loadingFrom, 0.0f);
+    EXPECT_EQ(LoginManager::instance()->ID, "local-player-0001");
+    EXPECT_TRUE(Log::Contains("登录成功，当前用户 ID：local-player-0001"));
+    EXPECT_TRUE(Log::Contains("[Native Toast] 欢迎游玩！"));
+    EXPECT_FALSE(screen->VossikButton->gameObject()->activeSelf());
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Camp");
     EXPECT_GE(campAt, 0.0f);
     EXPECT_LT(campAt - loadingFrom, 0.2f);  // the camp is up long before the screen goes
@@ -108,7 +120,7 @@ TEST_F(StartupScenario, AHeadlessStartGoesFromSceneZeroToTheCampBehindTheLoading
 
     EXPECT_FALSE(Log::Contains("", LogLevel::Error));
     EXPECT_FALSE(Log::Contains("", LogLevel::Warning));
-    EXPECT_TRUE(sdk->calls().empty());  // no platform login in this build's flow
+    EXPECT_FALSE(Log::Contains("local-platform-token-0001"));  // the account's token never reaches the log
 }
 
 TEST_F(StartupScenario, TheCampShowsToastsWithTheCoinAndAdvertIcons) {

@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioMixer.hpp"
+#include "engine/audio/AudioMixerGroup.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/AnimationCurve.hpp"
 #include "engine/core/Event.hpp"

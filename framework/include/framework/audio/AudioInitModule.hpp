@@ -9,6 +9,7 @@
 
 #include "engine/assets/Asset.hpp"
 #include "engine/audio/AudioMixer.hpp"
+#include "engine/audio/AudioMixerGroup.hpp"
 #include "engine/core/AnimationCurve.hpp"
 #include "framework/audio/AudioClips.hpp"
 #include "framework/init/InitModule.hpp"

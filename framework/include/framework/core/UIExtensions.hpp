@@ -2,8 +2,9 @@
 // Event helpers for UI objects and controls.
 #include <functional>
 
-#include "engine/ui/EventData.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/EventTrigger.hpp"
+#include "engine/ui/PointerEventData.hpp"
 
 namespace engine {
 class Component;

@@ -5,6 +5,8 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/core/Ray.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/PointerEventData.hpp"
 #include "framework/core/Callbacks.hpp"
 
 namespace engine::ui {

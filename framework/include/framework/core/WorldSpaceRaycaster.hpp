@@ -6,6 +6,7 @@
 
 #include "engine/core/Math.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/ui/PointerEventData.hpp"
 
 namespace engine::ui {
 class PointerEventData;

@@ -2,7 +2,7 @@
 // A balance display: the currency's icon and amount, optionally kept up to date.
 #include "engine/core/Component.hpp"
 #include "engine/core/Event.hpp"
-#include "engine/ui/Controls.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"

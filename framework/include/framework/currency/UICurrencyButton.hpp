@@ -3,8 +3,8 @@
 // usable only while the balance covers the price, and on a click takes the price and raises Purchased.
 #include "engine/core/Component.hpp"
 #include "engine/core/Event.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
-#include "engine/ui/Controls.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Sprite.hpp"
 #include "engine/ui/Text.hpp"

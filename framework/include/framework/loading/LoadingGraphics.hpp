@@ -7,9 +7,9 @@
 #include <string>
 
 #include "engine/core/Component.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/CanvasScaler.hpp"
-#include "engine/ui/Controls.hpp"
 #include "engine/ui/Text.hpp"
 
 namespace Corvane {

@@ -5,7 +5,8 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/ui/CanvasGroup.hpp"
-#include "engine/ui/EventData.hpp"
+#include "engine/ui/EventHandlers.hpp"
+#include "engine/ui/PointerEventData.hpp"
 #include "engine/ui/Text.hpp"
 #include "framework/tween/TweenCase.hpp"
 

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "engine/core/Component.hpp"
-#include "engine/ui/Controls.hpp"
+#include "engine/ui/Button.hpp"
 #include "framework/monetization/AdsSettings.hpp"
 
 namespace Corvane {

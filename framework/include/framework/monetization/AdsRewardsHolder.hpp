@@ -3,7 +3,7 @@
 // the save object "CurrencyProduct_<rewardID>".
 #include <string>
 
-#include "engine/ui/Controls.hpp"
+#include "engine/ui/Button.hpp"
 #include "framework/currency/Reward.hpp"
 
 namespace Corvane {

@@ -4,7 +4,8 @@
 // reads the renderer's block, sets the value and writes the block back, so other values in the block
 // that change meanwhile are kept.
 #include "engine/render/Material.hpp"
-#include "engine/render/MeshRenderer.hpp"
+#include "engine/render/MaterialPropertyBlock.hpp"
+#include "engine/render/Renderer.hpp"
 #include "framework/tween/TweenCase.hpp"
 #include "framework/tween/UpdateMethod.hpp"
 

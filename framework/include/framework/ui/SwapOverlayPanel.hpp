@@ -4,6 +4,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Math.hpp"
+#include "engine/ui/RawImage.hpp"
 #include "framework/tween/TweenCase.hpp"
 #include "framework/ui/IOverlayPanel.hpp"
 

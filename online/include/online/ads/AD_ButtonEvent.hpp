@@ -4,7 +4,7 @@
 // component: gone with it, it is dropped.
 #include "engine/core/Component.hpp"
 #include "engine/core/Event.hpp"
-#include "engine/ui/Controls.hpp"
+#include "engine/ui/Button.hpp"
 
 class AD_ButtonEvent final : public engine::Component {
 public:

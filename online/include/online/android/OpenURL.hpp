@@ -4,7 +4,8 @@
 #include <string>
 
 #include "engine/core/Component.hpp"
-#include "engine/ui/EventData.hpp"
+#include "engine/ui/EventHandlers.hpp"
+#include "engine/ui/PointerEventData.hpp"
 
 class OpenURL final : public engine::Component, public engine::ui::IPointerClickHandler {
 public:

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Event.hpp"
-#include "engine/ui/Controls.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 
 class UIGamepadButton;

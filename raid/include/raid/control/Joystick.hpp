@@ -5,8 +5,9 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/ui/Canvas.hpp"
-#include "engine/ui/EventData.hpp"
+#include "engine/ui/EventHandlers.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/PointerEventData.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "raid/control/IControlBehavior.hpp"
 

@@ -3,7 +3,7 @@
 // among the active tags and it has focus, and then swaps tags (a page's buttons hand over to the next
 // page's). With the gamepad as the device it shows the gamepad button's icon beside itself.
 #include "engine/core/Component.hpp"
-#include "engine/ui/Controls.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "framework/tween/TweenCase.hpp"
 #include "raid/control/InputType.hpp"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/assets/DataLibrary.hpp"
+#include "engine/assets/DataObject.hpp"
 #include "engine/core/Math.hpp"
 #include "raid/enemy/EnemyTier.hpp"
 #include "raid/inventory/ItemTypes.hpp"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/assets/DataLibrary.hpp"
+#include "engine/assets/DataObject.hpp"
 
 class MapInfo : public engine::DataObject {
 public:

@@ -13,6 +13,7 @@
 
 #include "engine/core/Event.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/nav/NavMeshData.hpp"
 #include "engine/nav/NavMeshSurface.hpp"
 #include "framework/core/Callbacks.hpp"
 #include "framework/tween/TweenCase.hpp"

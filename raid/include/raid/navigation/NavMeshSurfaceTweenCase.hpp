@@ -4,6 +4,7 @@
 // once the surface is gone (its scene unloaded), the case ends without completing.
 #include <memory>
 
+#include "engine/nav/NavMeshBuildOperation.hpp"
 #include "engine/nav/NavMeshSurface.hpp"
 #include "framework/tween/TweenCase.hpp"
 

@@ -1,5 +1,6 @@
 #include "raid/inventory/ui/CostPanel.hpp"
 
+#include "engine/ui/PointerEventData.hpp"
 #include "inventory/Feedback.hpp"
 
 void CostPanel::Set(int cost) {

@@ -6,6 +6,7 @@
 #include "engine/assets/AssetDatabase.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Loop.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Sprite.hpp"
 #include "framework/tween/UITweenCases.hpp"
 #include "inventory/Amounts.hpp"

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/Time.hpp"
+#include "engine/ui/PointerEventData.hpp"
 
 using engine::ui::PointerEventData;
 

@@ -11,16 +11,11 @@
 #include <vector>
 
 #include "engine/anim/AnimationClip.hpp"
+#include "engine/anim/AnimationEventReceiver.hpp"
 #include "engine/anim/AnimatorController.hpp"
 #include "engine/core/Component.hpp"
 
 namespace engine {
-
-// Gets the events of the clips that the animator on its object plays.
-class AnimationEventReceiver : public Component {
-public:
-    virtual void OnAnimationEvent(const AnimationEvent& event) = 0;
-};
 
 // A parameter or state given by name or by its hash (Animator::Hash); the name, when known, goes into
 // the warnings.

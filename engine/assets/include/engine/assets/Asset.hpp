@@ -4,6 +4,7 @@
 // default) and names other assets through AssetRef, resolved once everything is loaded.
 #include <string>
 
+#include "engine/assets/AssetRef.hpp"
 #include "engine/core/Object.hpp"
 
 namespace engine {
@@ -28,33 +29,6 @@ public:
 private:
     friend class AssetDatabase;
     std::string name_, type_, file_;
-};
-
-// A reference to another asset by name; empty name means none.
-template <class T>
-class AssetRef {
-public:
-    AssetRef() = default;
-    explicit AssetRef(T* asset) : ptr_(asset) {
-        if (asset) name_ = asset->name();
-    }
-    const std::string& name() const { return name_; }
-    T* get() const { return ptr_; }
-    T* operator->() const { return ptr_; }
-    explicit operator bool() const { return ptr_ != nullptr; }
-    void Set(T* asset) {
-        ptr_ = asset;
-        name_ = asset ? asset->name() : std::string();
-    }
-    void SetName(std::string name) {
-        name_ = std::move(name);
-        ptr_ = nullptr;
-    }
-    void Bind(T* asset) { ptr_ = asset; }
-
-private:
-    std::string name_;
-    T* ptr_ = nullptr;
 };
 
 }  // namespace engine

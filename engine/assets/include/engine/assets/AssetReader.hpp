@@ -11,6 +11,7 @@
 
 #include "engine/assets/Asset.hpp"
 #include "engine/assets/AssetDatabase.hpp"
+#include "engine/assets/AssetRef.hpp"
 #include "engine/core/AnimationCurve.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Math.hpp"
@@ -37,6 +38,18 @@ public:
     bool Field(const char* key, T& out) const {
         if (!Has(key)) return false;
         return Convert(json_.at(key), key, out);
+    }
+    // A field whose value must pass `valid`; one that does not is logged with `rule` and the default kept.
+    template <class T, class Valid>
+    bool Field(const char* key, T& out, Valid&& valid, const std::string& rule) const {
+        T value = out;
+        if (!Field(key, value)) return false;
+        if (!valid(value)) {
+            Error(key, rule + "; the default is kept");
+            return false;
+        }
+        out = value;
+        return true;
     }
     template <class E>
         requires std::is_enum_v<E>

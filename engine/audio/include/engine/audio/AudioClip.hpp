@@ -35,16 +35,4 @@ private:
     std::vector<float> data_;
 };
 
-// The game's clips by name: "<content>/audio/<name>.wav", loaded on first use and kept for the run.
-// A name without a file is logged once and answers a silent clip, so the caller plays silence.
-class ClipLibrary {
-public:
-    static AudioClipPtr Get(const std::string& name);
-    static bool Exists(const std::string& name);
-    // The folder the clips are read from (default: Application::contentPath() + "/audio").
-    static void SetFolder(const std::string& folder);
-    static std::string folder();
-    static void Clear();
-};
-
 }  // namespace engine

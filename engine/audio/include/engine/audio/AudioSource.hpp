@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioMixer.hpp"
+#include "engine/audio/AudioMixerGroup.hpp"
 #include "engine/core/AnimationCurve.hpp"
 #include "engine/core/Component.hpp"
 

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/TextMeasure.hpp"
-
 namespace engine::gl {
 
 struct GlyphBitmap {
@@ -42,20 +40,6 @@ private:
     std::unique_ptr<Face> face_;
     std::string path_;
     float ascender_ = 0.8f, descender_ = -0.2f, lineHeight_ = 1.2f;
-};
-
-// The text metric of the UI toolkit, from a font's real glyph advances.
-class FontMeasure : public ui::TextMeasure {
-public:
-    explicit FontMeasure(std::shared_ptr<const Font> font) : font_(std::move(font)) {}
-    float Advance(char32_t c, float size, bool bold) const override;
-    float LineHeight(float size) const override { return size * font_->lineHeight(); }
-    // Distance from the top of a line box to its baseline.
-    float Baseline(float size) const;
-    const Font& font() const { return *font_; }
-
-private:
-    std::shared_ptr<const Font> font_;
 };
 
 }  // namespace engine::gl

@@ -6,28 +6,9 @@
 #include <vector>
 
 #include "engine/core/Math.hpp"
+#include "engine/nav/NavMeshData.hpp"
 
 namespace engine {
-
-namespace nav {
-struct Mesh;
-class NavWorld;
-}
-
-// A built mesh, shared by its surface and the navigation world.
-class NavMeshData {
-public:
-    bool empty() const;
-    int tileCount() const;
-    int polygonCount() const;
-    Vector3 boundsMin() const;
-    Vector3 boundsMax() const;
-
-private:
-    friend class NavMeshSurface;
-    friend class nav::NavWorld;
-    std::shared_ptr<nav::Mesh> mesh_;
-};
 
 struct NavMeshHit {
     Vector3 position{0.0f};

@@ -8,6 +8,8 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/nav/NavMesh.hpp"
+#include "engine/nav/NavMeshBuildOperation.hpp"
+#include "engine/nav/NavMeshData.hpp"
 #include "engine/physics/Physics.hpp"
 
 namespace engine {
@@ -26,18 +28,6 @@ struct NavMeshBuildSettings {
     float voxelSize = 1.0f / 6.0f;
     float minRegionArea = 2.0f;  // islands smaller than this (square metres) are dropped
     int tileSize = 128;          // voxels along a tile side
-};
-
-// A running or finished asynchronous build.
-class NavMeshBuildOperation {
-public:
-    // True once the mesh is in place (swapping it in when the worker has just finished).
-    bool isDone();
-
-private:
-    friend class NavMeshSurface;
-    friend struct nav::BuildJob;
-    std::shared_ptr<nav::BuildJob> job_;
 };
 
 class NavMeshSurface final : public Component {

@@ -1,5 +1,6 @@
 #pragma once
-// Box, sphere and capsule colliders. A collider belongs to its object's layer and follows its transform;
+// The base of the box, sphere and capsule colliders (BoxCollider.hpp, SphereCollider.hpp,
+// CapsuleCollider.hpp). A collider belongs to its object's layer and follows its transform;
 // under a Rigidbody (on the same object or an ancestor) it is part of that body, unless it is a trigger.
 // Triggers report OnTriggerEnter/Stay/Exit to the components of both objects once per fixed step.
 #include <vector>
@@ -52,44 +53,6 @@ private:
     bool isTrigger_ = false;
     Vector3 center_{0.0f};
     physics::ColliderState* state_ = nullptr;
-};
-
-class BoxCollider final : public Collider {
-public:
-    BoxCollider() : Collider(Kind::Box) {}
-    Vector3 size() const { return size_; }
-    void SetSize(const Vector3& s);
-
-private:
-    Vector3 size_{1.0f};
-};
-
-class SphereCollider final : public Collider {
-public:
-    SphereCollider() : Collider(Kind::Sphere) {}
-    float radius() const { return radius_; }
-    void SetRadius(float r);
-
-private:
-    float radius_ = 0.5f;
-};
-
-class CapsuleCollider final : public Collider {
-public:
-    CapsuleCollider() : Collider(Kind::Capsule) {}
-    float radius() const { return radius_; }
-    void SetRadius(float r);
-    // Full height, end caps included.
-    float height() const { return height_; }
-    void SetHeight(float h);
-    // Axis of the capsule in local space: 0 X, 1 Y, 2 Z.
-    int direction() const { return direction_; }
-    void SetDirection(int axis);
-
-private:
-    float radius_ = 0.5f;
-    float height_ = 2.0f;
-    int direction_ = 1;
 };
 
 }  // namespace engine

@@ -1,11 +1,14 @@
 #pragma once
 // The platform SDK played locally: every answer comes from a settings asset, so each path of the game's
 // login, compliance and leaderboard code can be taken by hand or in a test. Answers arrive after
-// `answerSeconds` of real time.
+// `answerSeconds` of real time. While the platform's own screens are up (the login, the compliance check,
+// the update notice, the leaderboard screen) a screen of the platform covers the game and takes every
+// press; the update notice and the leaderboard screen have a button that closes them.
 //
 //   { "type": "LocalPlatformSdk", "name": "LocalPlatformSdk",
 //     "accountPresent": false, "unionId": "local-0001", "login": "Success",
-//     "complianceCode": 500, "boards": [ {"id": "scavenge", "score": 1200, "rank": 3} ] }
+//     "complianceCodes": [1001, 500], "checkBoardIds": true,
+//     "boards": [ {"id": "scavenge", "score": 1200, "rank": 3} ] }
 #include <map>
 #include <memory>
 #include <optional>
@@ -38,13 +41,23 @@ struct LocalPlatformAnswers {
     LoginStatus login = LoginStatus::Success;  // "Success", "Cancel" or "Error"
     std::string loginError = "网络异常";
     int complianceCode = 500;
+    // One verdict per compliance start, in order, the last repeating (switch account, then play);
+    // empty: always complianceCode.
+    std::vector<int> complianceCodes;
     std::string complianceMessage;
     int cloudSaveCode = -1;  // sent once a cloud-save callback is registered; -1: never
     bool forcedUpdate = false;
     PlatformError submitError;  // code 0: submissions succeed
     PlatformError scoreError;   // code 0: score loads succeed
     std::vector<Board> boards;
+    // Submissions and loads for an id that is not 18 lower-case letters and digits, or not among
+    // `boards`, fail as the platform would.
+    bool checkBoardIds = false;
 };
+
+// The platform's answers to board ids it does not have.
+inline constexpr int kInvalidBoardIdCode = 40001;
+inline constexpr int kUnknownBoardCode = 40401;
 
 // The answers as a data asset (the fields above, at the top level of the object).
 class LocalPlatformSettings : public Asset {

@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
-#include "engine/ui/EventData.hpp"
+#include "engine/ui/AxisEventData.hpp"
+#include "engine/ui/PointerEventData.hpp"
 
 namespace engine::ui {
 

@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
-#include "engine/ui/EventData.hpp"
+#include "engine/ui/AxisEventData.hpp"
+#include "engine/ui/BaseEventData.hpp"
+#include "engine/ui/EventHandlers.hpp"
+#include "engine/ui/PointerEventData.hpp"
 
 namespace engine::ui {
 

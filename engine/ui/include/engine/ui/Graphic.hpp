@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
-#include "engine/ui/LayoutElement.hpp"
+#include "engine/ui/ILayoutElement.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 namespace engine::ui {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
-#include "engine/ui/EventData.hpp"
+#include "engine/ui/PointerEventData.hpp"
 
 namespace engine::ui {
 

@@ -2,7 +2,6 @@
 // A sprite (or a plain colour without one). Simple stretches it over the rect; sliced keeps its borders;
 // tiled draws as simple; filled shows a fraction of it along a direction or around a point; sliced-filled
 // cuts a sliced sprite along a direction so bars keep their rounded ends.
-#include "engine/render/RenderTexture.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Sprite.hpp"
 
@@ -45,14 +44,6 @@ public:
 private:
     Rect DrawingRect() const;
     float fillAmount_ = 1.0f;
-};
-
-// Shows a render target (or a plain colour) over its rect with the given UVs.
-class RawImage : public Graphic {
-public:
-    std::shared_ptr<RenderTexture> texture;
-    Rect uvRect{0, 0, 1, 1};
-    void PopulateMesh(UIMesh& mesh) const override;
 };
 
 }  // namespace engine::ui

@@ -5,6 +5,9 @@
 #include <string>
 
 #include "engine/core/Event.hpp"
+#include "engine/ui/BaseEventData.hpp"
+#include "engine/ui/EventHandlers.hpp"
+#include "engine/ui/PointerEventData.hpp"
 #include "engine/ui/Selectable.hpp"
 #include "engine/ui/Text.hpp"
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Math.hpp"
-#include "engine/ui/Controls.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 
 namespace engine::ui {

@@ -3,8 +3,9 @@
 // release and an elastic or clamped edge. Children that take the pointer (item cells) may forward their
 // begin-drag, drag and end-drag here. Runs in unscaled time, so it scrolls while the game is paused.
 #include "engine/core/Event.hpp"
-#include "engine/ui/Controls.hpp"
-#include "engine/ui/EventData.hpp"
+#include "engine/ui/EventHandlers.hpp"
+#include "engine/ui/PointerEventData.hpp"
+#include "engine/ui/Scrollbar.hpp"
 
 namespace engine::ui {
 

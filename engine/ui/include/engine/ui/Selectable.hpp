@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
-#include "engine/ui/EventData.hpp"
+#include "engine/ui/AxisEventData.hpp"
+#include "engine/ui/BaseEventData.hpp"
+#include "engine/ui/EventHandlers.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "engine/ui/PointerEventData.hpp"
 #include "engine/ui/Sprite.hpp"
 
 namespace engine::ui {

@@ -6,7 +6,6 @@
 // "pivot" [x, y], "pixelsPerUnit", "color", "shape" ("rect", "roundedRect", "circle", "diamond",
 // "triangle"), "cornerRadius" and "outline" (pixels; an outline above 0 leaves the middle empty),
 // "label", "labelColor".
-// A sprite sheet lists sprites for inline text sprites: "sprites": ["coin", "advert", ...].
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -43,15 +42,6 @@ public:
     float AlphaAt(Vector2 normalized) const;
     // A sprite made in code (tests, stand-ins).
     static Sprite* Create(const std::string& name, Vector2 size, Vector4 border = Vector4(0.0f));
-};
-
-class SpriteSheet : public Asset {
-public:
-    void Read(AssetReader& reader) override;
-    std::vector<AssetRef<Sprite>> sprites;
-    Sprite* At(int index) const;
-    Sprite* Named(const std::string& name) const;
-    int IndexOf(const std::string& name) const;  // -1 when absent
 };
 
 // Registers the "Sprite" and "SpriteSheet" asset types.

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/ui/Graphic.hpp"
-#include "engine/ui/Sprite.hpp"
+#include "engine/ui/SpriteSheet.hpp"
 #include "engine/ui/TextLayout.hpp"
 
 namespace engine::ui {

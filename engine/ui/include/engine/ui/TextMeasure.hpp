@@ -17,12 +17,6 @@ public:
     static const TextMeasure& Current();
 };
 
-class FixedAdvanceMeasure : public TextMeasure {
-public:
-    float Advance(char32_t c, float size, bool bold) const override;
-    float LineHeight(float size) const override { return size * 1.2f; }
-};
-
 // East Asian wide and full-width characters (these wrap between any two of them).
 bool IsWideChar(char32_t c);
 

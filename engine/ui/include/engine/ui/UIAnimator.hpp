@@ -1,42 +1,14 @@
 #pragma once
-// A small stand-in for an animator on UI objects: named triggers start keyed clips that change
-// properties of the object or its children over time.
-// Clip asset ("UIAnimationClip"): "loop": bool, "tracks": [{"path": "Icon" ("" is the object itself),
-// "property": "scale" | "scaleX" | "scaleY" | "x" | "y" (anchored position) | "rotation" (z, degrees)
-// | "alpha" (canvas group, else graphic colour) | "active" (on at 0.5 and above),
-// "keys": [[time, value], ...]}].
+// A small stand-in for an animator on UI objects: named triggers start keyed clips (UIAnimationClip.hpp)
+// that change properties of the object or its children over time.
 #include <string>
 #include <vector>
 
-#include "engine/assets/Asset.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Event.hpp"
+#include "engine/ui/UIAnimationClip.hpp"
 
 namespace engine::ui {
-
-enum class UIProperty { Scale, ScaleX, ScaleY, X, Y, Rotation, Alpha, Active };
-
-struct UIKey {
-    float time = 0, value = 0;
-};
-
-struct UITrack {
-    std::string path;
-    UIProperty property = UIProperty::Scale;
-    std::vector<UIKey> keys;  // by time
-    float Evaluate(float t) const;  // linear between keys, held past the ends
-};
-
-class UIAnimationClip : public Asset {
-public:
-    void Read(AssetReader& reader) override;
-    bool loop = false;
-    std::vector<UITrack> tracks;
-    float length() const;
-    // Applies every track at time `t` below `root`.
-    void Sample(GameObject* root, float t) const;
-    static void RegisterAssetType();
-};
 
 class UIAnimator : public Component {
 public:

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "engine/core/Component.hpp"
-#include "engine/ui/EventData.hpp"
+#include "engine/ui/EventHandlers.hpp"
+#include "engine/ui/PointerEventData.hpp"
 #include "engine/ui/Text.hpp"
 
 class CostPanel : public engine::Component, public engine::ui::IPointerClickHandler {

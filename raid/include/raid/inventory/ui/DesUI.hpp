@@ -15,8 +15,8 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
-#include "engine/ui/Controls.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "framework/tween/TweenCase.hpp"

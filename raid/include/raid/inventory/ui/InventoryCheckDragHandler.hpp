@@ -10,7 +10,8 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/core/Math.hpp"
-#include "engine/ui/EventData.hpp"
+#include "engine/ui/EventHandlers.hpp"
+#include "engine/ui/PointerEventData.hpp"
 #include "engine/ui/ScrollRect.hpp"
 
 namespace inventory_ui_detail {

@@ -1,0 +1,9 @@
+#include "engine/nav/NavMeshBuildOperation.hpp"
+
+#include "BuildJob.hpp"
+
+namespace engine {
+
+bool NavMeshBuildOperation::isDone() { return !job_ || job_->Poll(); }
+
+}  // namespace engine
