@@ -1,6 +1,8 @@
 #include "raids/RaidColliders.hpp"
 
-#include "engine/physics/Collider.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/CapsuleCollider.hpp"
+#include "engine/physics/SphereCollider.hpp"
 
 namespace content::RaidColliders {
 

@@ -6,6 +6,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/render/Material.hpp"
+#include "engine/render/MeshFilter.hpp"
 #include "engine/render/MeshRenderer.hpp"
 
 namespace content::RaidLook {

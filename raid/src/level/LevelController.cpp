@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/AudioClip.hpp"
+#include "engine/audio/ClipLibrary.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Templates.hpp"
 #include "engine/core/Transform.hpp"
@@ -26,6 +27,7 @@
 #include "raid/drop/Drop.hpp"
 #include "raid/enemy/BaseEnemyBehavior.hpp"
 #include "raid/enemy/EnemiesDatabase.hpp"
+#include "raid/enemy/IEnemyRoom.hpp"
 #include "raid/enemy/EnemyController.hpp"
 #include "raid/level/ActiveRoom.hpp"
 #include "raid/level/ExitPointBehaviour.hpp"
@@ -113,6 +115,22 @@ void ActivatePlayerAndRoom() {
     ActiveRoom::ActivateEnemies();
 }
 
+// The level as the combat areas see it.
+class LevelRoom final : public IEnemyRoom {
+public:
+    std::vector<BaseEnemyBehavior*> GetAliveEnemies() const override { return ActiveRoom::GetAliveEnemies(); }
+    bool HasLevel() const override { return S().isLevelLoaded && S().currentLevelData; }
+    int EnemiesLevel() const override { return HasLevel() ? S().currentLevelData->EnemiesLevel() : 0; }
+    float HealSpawnPercent() const override { return HasLevel() ? S().currentLevelData->HealSpawnPercent() : 0.0f; }
+    int RequiredUpg() const override { return HasLevel() ? S().currentLevelData->RequiredUpg() : 0; }
+    bool IsGameplayActive() const override { return S().isGameplayActive; }
+};
+
+IEnemyRoom* TheLevelRoom() {
+    static LevelRoom room;
+    return &room;
+}
+
 void OnEnemyDied(BaseEnemyBehavior*) {
     // The death is still running inside the killing hit (its body, its drops): the room end waits for
     // the next frame, and for a level object that still exists then.
@@ -159,6 +177,7 @@ void LevelController::CreateLevelObject() {
     NavMeshController::Init(level);
     ActiveRoom::Init(level);
     BaseEnemyBehavior::OnDiedEvent().Add(level, OnEnemyDied);
+    IEnemyRoom::Install(TheLevelRoom());
 }
 
 CharacterBehaviour* LevelController::SpawnPlayer() {
@@ -596,6 +615,7 @@ void LevelController::Unload() {
     NavMeshController::Reset();
     Drop::DestroyActiveObjects();
     ActiveRoom::ClearAll();
+    IEnemyRoom::Install(nullptr);
 }
 
 // ---------------------------------------------------------------- read-only

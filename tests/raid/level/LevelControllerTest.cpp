@@ -10,6 +10,7 @@
 #include "framework/pool/PoolManager.hpp"
 #include "raid/balance/BalanceController.hpp"
 #include "raid/characters/CharacterBehaviour.hpp"
+#include "raid/enemy/IEnemyRoom.hpp"
 #include "raid/navigation/NavMeshController.hpp"
 
 namespace {
@@ -91,6 +92,14 @@ TEST_F(LevelControllerTest, RoomEnemiesAndThePlayerWaitForTheMeshAndGoOnceItIsRe
     EXPECT_TRUE(player->IsActive());
     EXPECT_TRUE(LevelController::IsGameplayActive());
     for (BaseEnemyBehavior* enemy : ActiveRoom::Enemies()) EXPECT_FALSE(enemy->IsDead());
+    // What the combat areas read of the room.
+    IEnemyRoom* room = IEnemyRoom::Current();
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->GetAliveEnemies().size(), 2u);
+    EXPECT_TRUE(room->HasLevel());
+    EXPECT_TRUE(room->IsGameplayActive());
+    LevelController::Unload();
+    EXPECT_EQ(IEnemyRoom::Current(), nullptr);
 }
 
 TEST_F(LevelControllerTest, TheMapGivesRoomZeroItsSpawnPointAndItsRegularEnemies) {

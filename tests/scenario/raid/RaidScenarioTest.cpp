@@ -10,6 +10,7 @@
 #include "raid/balance/BalanceController.hpp"
 #include "raid/characters/CharacterBehaviour.hpp"
 #include "raid/controllers/GameController.hpp"
+#include "raid/enemy/IEnemyRoom.hpp"
 #include "raid/inventory/InventoryManager.hpp"
 #include "raid/level/ActiveRoom.hpp"
 #include "raid/level/LevelController.hpp"
@@ -54,6 +55,7 @@ protected:
         EXPECT_EQ(CharacterBehaviour::GetBehaviour(), nullptr);
         EXPECT_TRUE(ActiveRoom::Enemies().empty());
         EXPECT_EQ(MapRoom::Current(), nullptr);
+        EXPECT_EQ(IEnemyRoom::Current(), nullptr);
     }
 };
 

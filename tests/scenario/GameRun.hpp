@@ -1,31 +1,28 @@
 #pragma once
-// The shipped game started headless as `holdout --headless` starts it (scene 0, the loading screen, the
-// camp), and the way into a raid that map selection takes: the map, difficulty and raid time written to
-// the key-value file, then the map's scene loaded.
-#include <memory>
+// The shipped game started headless as `holdout --headless` starts it (scene 0, the login and loading
+// screen, the camp), and the way into a raid that map selection takes: the map, difficulty and raid time
+// written to the key-value file, then the map's scene loaded.
 #include <string>
 
 #include "EngineTest.hpp"
+#include "ScenarioLogin.hpp"
 #include "content/Game.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/SceneManager.hpp"
-#include "engine/sdk/ManualPlatformSdk.hpp"
 #include "engine/storage/KeyValueSave.hpp"
-#include "framework/loading/GameLoading.hpp"
+#include "framework/loading/LoadingGraphics.hpp"
 
 class GameRun : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::Application::SetPersistentDataPath(TempDir());
-        engine::PlatformSdk::SetInstance(std::make_unique<engine::ManualPlatformSdk>());
         content::Install(std::string(HOLDOUT_SOURCE_DIR) + "/content");
         engine::SceneManager::LoadScene(0);
         engine::Loop::Frame();
-        bool finished = false;
-        Corvane::GameLoading::OnLoadingFinished().Add([&finished] { finished = true; });
-        engine::Loop::RunUntil([&finished] { return finished; }, 600);
-        ASSERT_TRUE(finished) << "the camp was never reached";
+        ASSERT_TRUE(scenario::PassLoginScreen()) << "the camp was never reached";
+        // The loading screen stays over the camp until it has faded out.
+        engine::Loop::RunUntil([] { return engine::FindObjectOfType<Corvane::LoadingGraphics>() == nullptr; }, 600);
     }
 
     // What map selection stores before it loads the map's scene.
