@@ -4,7 +4,7 @@ set -euo pipefail
 
 PACKAGES=(
   # toolchain
-  cmake ninja-build g++ pkg-config ccache clang libclang-rt-14-dev
+  cmake ninja-build g++ pkg-config ccache clang libclang-rt-14-dev clang-format
   # engine libraries
   libsdl2-dev libepoxy-dev libfreetype-dev fonts-wqy-microhei libbullet-dev librecast-dev libglm-dev
   nlohmann-json3-dev libcurl4-openssl-dev libssl-dev openssl libstb-dev libicu-dev

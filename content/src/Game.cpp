@@ -19,8 +19,10 @@
 #include "framework/init/ScreenSettings.hpp"
 #include "framework/save/SaveInitModule.hpp"
 #include "framework/tween/TweenInitModule.hpp"
+#include "camp/Camp.hpp"
 #include "raid/control/ControlAssets.hpp"
 #include "raid/inventory/InventoryAssets.hpp"
+#include "player/PlayerContent.hpp"
 #include "onlineservices/OnlineServices.hpp"
 #include "raids/RaidScenes.hpp"
 #include "scenes/Scenes.hpp"
@@ -50,6 +52,8 @@ void RegisterAssetTypes() {
     RegisterRaidAssetTypes();
     RegisterControlAssetTypes();
     RegisterOnlineAssetTypes();
+    RegisterCampAssetTypes();
+    RegisterPlayerAssetTypes();
 }
 
 }  // namespace
@@ -68,8 +72,9 @@ void Install(const std::string& contentDir) {
     RegisterDesUITemplate();
     RegisterControlTemplates();
     RegisterTargetingTemplates();
-    RegisterRaidTemplates();
     InstallOnline();
+    RegisterCampTemplates();
+    RegisterPlayerTemplates();
 
     engine::SceneManager::ClearBuildList();
     engine::SceneManager::AddToBuildList(kLoadingSceneName, BuildLoadingScene);

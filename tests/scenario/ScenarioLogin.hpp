@@ -6,6 +6,7 @@
 //
 //   content::Install(...); engine::SceneManager::LoadScene(0);
 //   ASSERT_TRUE(scenario::PassLoginScreen());
+//   ASSERT_TRUE(scenario::WaitForTheCampToShow());  // before pressing anything in the camp
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/input/InputScript.hpp"
 #include "engine/ui/RectTransformUtility.hpp"
+#include "framework/loading/LoadingGraphics.hpp"
 
 namespace scenario {
 
@@ -38,6 +40,13 @@ inline bool PassLoginScreen(int maxFrames = 900) {
         maxFrames);
     engine::Scene* scene = engine::SceneManager::GetActiveScene();
     return scene && scene->buildIndex() == kCampBuildIndex;
+}
+
+// After PassLoginScreen: runs until the loading screen has faded out and gone, so presses reach the camp.
+inline bool WaitForTheCampToShow(int maxFrames = 600) {
+    engine::Loop::RunUntil([] { return engine::FindObjectOfType<Corvane::LoadingGraphics>(true) == nullptr; },
+                           maxFrames);
+    return engine::FindObjectOfType<Corvane::LoadingGraphics>(true) == nullptr;
 }
 
 }  // namespace scenario

@@ -1,3 +1,4 @@
+#include "camp/scene/CampMenu.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Templates.hpp"
 #include "onlineservices/OnlineServices.hpp"
@@ -34,31 +35,42 @@ void PayGiftCode(int32_t coins) {
         InventoryManager::AddCost(coins);
 }
 
+// A band across the parent between two heights (fractions of its rect).
+GameObject* Band(const std::string& name, Transform* parent, float bottom, float top) {
+    GameObject* go = engine::ui::CreateUIObject(name, parent);
+    engine::ui::RectTransform* rt = engine::ui::RectOf(go);
+    rt->SetAnchors({0.05f, bottom}, {0.95f, top});
+    rt->SetSizeDelta(Vector2(0.0f));
+    return go;
+}
+
 // One board row: its name, the player's score and the row's button.
-engine::ui::Text* BoardRow(Transform* frame, const char* name, float y, engine::Ref<engine::ui::Button>& button) {
-    GameObject* row = ui::Rect(std::string(name) + "Row", frame, {0.5f, 1.0f}, {0.0f, y}, {820.0f, 110.0f});
-    ui::Panel(row, Color(0.22f, 0.23f, 0.26f, 1.0f), false);
-    ui::Label(ui::Rect("Name", row->transform(), {0.0f, 0.5f}, {30.0f, 0.0f}, {300.0f, 90.0f}), name, 44.0f,
-              engine::ui::TextAnchor::MiddleLeft);
-    engine::ui::Text* score =
-        ui::Label(ui::Rect(std::string(name) + "Text", row->transform(), {1.0f, 0.5f}, {-30.0f, 0.0f}, {420.0f, 90.0f}),
-                  "--", 44.0f, engine::ui::TextAnchor::MiddleRight);
+engine::ui::Text* BoardRow(Transform* board, const char* name, float bottom, engine::Ref<engine::ui::Button>& button) {
+    GameObject* row = Band(std::string(name) + "Row", board, bottom, bottom + 0.14f);
+    ui::Panel(row, Color(0.22f, 0.23f, 0.26f, 1.0f), true);
+    ui::Label(ui::Stretch("Name", row->transform()), std::string("  ") + name, 32.0f, engine::ui::TextAnchor::MiddleLeft);
+    GameObject* scoreBox = ui::Stretch(std::string(name) + "Text", row->transform());
+    engine::ui::RectOf(scoreBox)->SetOffsetMax({-16.0f, 0.0f});
+    engine::ui::Text* score = ui::Label(scoreBox, "--", 32.0f, engine::ui::TextAnchor::MiddleRight);
     button = row->AddComponent<engine::ui::Button>();
     return score;
 }
 
+// The board fills whatever rect it is built under (the camp gives it a place on the left).
 void RegisterRecordBlackboardTemplate() {
     engine::Templates::Register(kRecordBlackboardTemplate, [](Transform* parent) {
-        GameObject* root = ui::Rect(kRecordBlackboardTemplate, parent, {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 820.0f});
+        GameObject* root = ui::Stretch(kRecordBlackboardTemplate, parent);
         ui::Panel(root, kFrame, true);
-        ui::Label(ui::Rect("Title", root->transform(), {0.5f, 1.0f}, {0.0f, -70.0f}, {800.0f, 100.0f}), "排行榜", 56.0f);
+        ui::Label(Band("Title", root->transform(), 0.84f, 0.98f), "排行榜", 40.0f);
         auto* board = root->AddComponent<RecordBlackboard>();
-        board->搜刮Text = BoardRow(root->transform(), "搜刮", -170.0f, board->搜刮Button);
-        board->打击Text = BoardRow(root->transform(), "打击", -300.0f, board->打击Button);
-        board->撤离Text = BoardRow(root->transform(), "撤离", -430.0f, board->撤离Button);
-        board->非洲之星Text = BoardRow(root->transform(), "非洲之星", -560.0f, board->非洲之星Button);
-        board->OpenLeaderboardButton = ui::Button("OpenLeaderboardButton", root->transform(), {0.5f, 0.0f},
-                                                  {0.0f, 90.0f}, {560.0f, 120.0f}, "查看排行榜");
+        board->搜刮Text = BoardRow(root->transform(), "搜刮", 0.67f, board->搜刮Button);
+        board->打击Text = BoardRow(root->transform(), "打击", 0.51f, board->打击Button);
+        board->撤离Text = BoardRow(root->transform(), "撤离", 0.35f, board->撤离Button);
+        board->非洲之星Text = BoardRow(root->transform(), "非洲之星", 0.19f, board->非洲之星Button);
+        GameObject* open = Band("OpenLeaderboardButton", root->transform(), 0.03f, 0.15f);
+        ui::Panel(open, Color(0.86f, 0.55f, 0.18f, 1.0f), true);
+        ui::Label(ui::Stretch("Text", open->transform()), "查看排行榜", 32.0f);
+        board->OpenLeaderboardButton = open->AddComponent<engine::ui::Button>();
         return root;
     });
 }
@@ -101,6 +113,14 @@ void RegisterSDKUITemplate() {
 void RegisterOnlineAssetTypes() {
     AdvertAccount::RegisterAssetType();
     VossikSettings::RegisterAssetType();
+}
+
+void PlaceOnlinePanels(Transform* canvas, CampMenu& menu) {
+    if (Transform* place = menu.Place(CampMenu::RecordBlackboardPlace))
+        engine::Instantiate(*engine::Templates::Find(kRecordBlackboardTemplate), place);
+    auto* gift = engine::Instantiate(*engine::Templates::Find(kSDKUITemplate), canvas)->GetComponent<SDKUI>();
+    if (engine::ui::Button* button = menu.Button(CampMenu::GiftCodeButton))
+        button->onClick.Add(gift, [gift] { gift->Open(); });
 }
 
 void InstallOnline() {

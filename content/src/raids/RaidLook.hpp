@@ -17,9 +17,6 @@ inline constexpr const char* kRoof = "raid.roof";
 inline constexpr const char* kEvacuation = "raid.evacuation";
 inline constexpr const char* kBossArea = "raid.boss.area";
 inline constexpr const char* kSky = "raid.sky";
-inline constexpr const char* kPlayerBody = "raid.player.body";
-inline constexpr const char* kPlayerHead = "raid.player.head";
-inline constexpr const char* kPlayerBackpack = "raid.player.backpack";
 
 // Labels over map objects lean back as far as the follow camera looks down, so they face it.
 inline constexpr float kLabelPitch = 55.0f;

@@ -1,5 +1,5 @@
 #pragma once
-// The raid's part of the game: its asset types, its object templates and one scene per raid map.
+// The raid's part of the game: its asset types and one scene per raid map.
 #include <string>
 
 #include "engine/core/Scene.hpp"
@@ -8,10 +8,7 @@ namespace content {
 
 class RaidMapLayout;
 
-inline constexpr const char* kPlayerTemplate = "Player";
-
 void RegisterRaidAssetTypes();
-void RegisterRaidTemplates();
 // After the camp: one scene per map, at the build index its MapInfo names. A map without a layout, or
 // one whose index does not follow the scenes before it, is logged as a content error and left out.
 void RegisterRaidScenes();

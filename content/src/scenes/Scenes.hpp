@@ -9,7 +9,7 @@ inline constexpr const char* kCampSceneName = "Camp";
 
 // Scene 0: the initializer with its module list and event system, and the loading screen.
 void BuildLoadingScene(engine::Scene& scene);
-// Scene 1: the base camp. For now only its camera, pool holder, title and toasts.
+// Scene 1: the base camp (content/src/camp).
 void BuildCampScene(engine::Scene& scene);
 
 }  // namespace content

@@ -24,20 +24,8 @@ constexpr Color kFrame{0.16f, 0.17f, 0.19f, 1.0f};
 constexpr Color kMuted{0.75f, 0.77f, 0.8f, 1.0f};
 const Vector2 kTopLeft{0.0f, 1.0f};
 
-// Draws the image with a sheet sprite (sliced when it has borders); a missing sprite leaves the colour.
-engine::ui::Image* Skin(engine::ui::Image* image, const char* sprite) {
-    image->sprite = engine::AssetDatabase::TryGet<engine::ui::Sprite>(sprite);
-    if (image->sprite && image->hasBorder()) image->type = engine::ui::ImageType::Sliced;
-    return image;
-}
-
-// A label whose <sprite=0> is the coin.
-engine::ui::Text* RichLabel(GameObject* go, float fontSize, TextAnchor alignment, Color color = Color::white()) {
-    engine::ui::Text* text = ui::Label(go, "", fontSize, alignment);
-    text->color = color;
-    text->spriteSheet = engine::AssetDatabase::TryGet<engine::ui::SpriteSheet>("TextSprites");
-    return text;
-}
+using ui::RichLabel;
+using ui::Skin;
 
 // One of the action buttons and its caption.
 engine::ui::Button* ActionButton(Transform* row, const char* name, const char* caption, Color color,

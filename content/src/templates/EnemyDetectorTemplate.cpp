@@ -1,6 +1,5 @@
 // The player's enemy detector: a trigger sphere and a range sensor on the Enemy layer. The sphere sits on
-// the layer rays pass through, so no bullet or sight line ever stops on it. (The physics and render faces
-// cannot share a file: both name a Bounds.)
+// the layer rays pass through, so no bullet or sight line ever stops on it.
 #include "engine/core/GameObject.hpp"
 #include "engine/core/LayerMask.hpp"
 #include "engine/core/Templates.hpp"

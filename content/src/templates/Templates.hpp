@@ -34,6 +34,11 @@ void RegisterControlTemplates();
 void RegisterTargetingTemplates();
 void RegisterEnemyDetectorTemplate();
 
+// The preview model's studio: PoseCharacter, a light, and a camera of its own that draws render layer 6
+// into a picture (the camera's target texture). Instantiated out of sight of the scene's camera.
+inline constexpr const char* kPoseCharacterTemplate = "PoseCharacter";
+void RegisterPoseCharacterTemplate();
+
 // A scene's toast service (MessageUI) over the whole canvas, its toasts stacked from the top.
 void BuildToastService(engine::Transform* canvas);
 

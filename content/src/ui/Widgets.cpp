@@ -1,5 +1,6 @@
 #include "ui/Widgets.hpp"
 
+#include "engine/assets/AssetDatabase.hpp"
 #include "engine/ui/Button.hpp"
 
 namespace content::ui {
@@ -55,6 +56,19 @@ engine::ui::Button* Button(const std::string& name, Transform* parent, Vector2 a
     auto* button = go->AddComponent<engine::ui::Button>();
     Label(Stretch("Text", go->transform()), label, 44.0f);
     return button;
+}
+
+engine::ui::Image* Skin(engine::ui::Image* image, const char* sprite) {
+    image->sprite = engine::AssetDatabase::TryGet<engine::ui::Sprite>(sprite);
+    if (image->sprite && image->hasBorder()) image->type = engine::ui::ImageType::Sliced;
+    return image;
+}
+
+engine::ui::Text* RichLabel(engine::GameObject* go, float fontSize, engine::ui::TextAnchor alignment, Color color) {
+    engine::ui::Text* text = Label(go, "", fontSize, alignment);
+    text->color = color;
+    text->spriteSheet = engine::AssetDatabase::TryGet<engine::ui::SpriteSheet>("TextSprites");
+    return text;
 }
 
 }  // namespace content::ui

@@ -26,5 +26,10 @@ engine::ui::Text* Label(engine::GameObject* go, const std::string& text, float f
 // A tinted button with a centred label.
 engine::ui::Button* Button(const std::string& name, Transform* parent, Vector2 anchor, Vector2 offset, Vector2 size,
                            const std::string& label);
+// Draws the image with a sheet sprite (sliced when it has borders); a missing sprite leaves the colour.
+engine::ui::Image* Skin(engine::ui::Image* image, const char* sprite);
+// A label whose <sprite=N> tags draw the "TextSprites" sheet (0 the coin, 1 the advert).
+engine::ui::Text* RichLabel(engine::GameObject* go, float fontSize, engine::ui::TextAnchor alignment,
+                            Color color = Color::white());
 
 }  // namespace content::ui

@@ -9,6 +9,7 @@
 #include "engine/ui/GraphicRaycaster.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RawImage.hpp"
+#include "engine/ui/RectMask2D.hpp"
 #include "engine/ui/Text.hpp"
 
 namespace engine::gl::detail {

@@ -120,7 +120,7 @@ void WorldPass::DrawRenderers(const Camera& cam, const View& view) {
         if (!r->isDrawn() || !cam.SeesLayer(r->gameObject()->layer())) continue;
         const GpuMesh* mesh = ctx_.meshes.Get(r->drawnMesh());
         if (!mesh) continue;
-        Item it{r, mesh, r->surface(), glm::distance(r->bounds().center, view.cameraPosition)};
+        Item it{r, mesh, r->surface(), glm::distance(r->bounds().center(), view.cameraPosition)};
         if (it.surface.color.a <= 0.0f) continue;
         (it.surface.color.a < 0.999f ? transparent : opaque).push_back(it);
     }
@@ -149,7 +149,7 @@ void WorldPass::DrawRenderers(const Camera& cam, const View& view) {
             glCullFace(GL_FRONT);
             p.Set("uOutline", std::max(0.5f, o->width));
             p.Set("uOutlineColor", o->color);
-            p.Set("uMeshCenter", it.renderer->drawnMesh()->bounds().center);
+            p.Set("uMeshCenter", it.renderer->drawnMesh()->bounds().center());
             glBindVertexArray(it.mesh->vao);
             glDrawElements(GL_TRIANGLES, it.mesh->count, GL_UNSIGNED_INT, nullptr);
             glDisable(GL_CULL_FACE);

@@ -71,6 +71,7 @@ bool ValidHeader(const std::string& name, const std::string& value) {
 
 // Scheme, host and path: what a log line may show of a request (no credentials, no query).
 std::string ForLog(const HttpRequest& r) {
+    if (!r.logName.empty()) return std::string(r.method == HttpMethod::Post ? "POST " : "GET ") + r.logName;
     std::string url = r.url.substr(0, r.url.find_first_of("?#"));
     if (auto scheme = url.find("://"); scheme != std::string::npos) {
         auto hostStart = scheme + 3;
@@ -190,7 +191,8 @@ void Poll() {
     }
     for (auto& t : ended) {
         if (t->response.state != HttpState::Finished && t->response.state != HttpState::Aborted)
-            Log::Warning("[Http] " + ForLog(t->request) + ": " + ToString(t->response.state) + ": " + t->response.error);
+            Log::Warning("[Http] " + ForLog(t->request) + ": " + ToString(t->response.state) +
+                         (t->request.logName.empty() ? ": " + t->response.error : std::string()));
         if (t->done) t->done(t->request, t->response);
     }
 }

@@ -19,7 +19,7 @@ void Mesh::Changed() {
         lo = glm::min(lo, v);
         hi = glm::max(hi, v);
     }
-    bounds_ = Bounds{(lo + hi) * 0.5f, (hi - lo) * 0.5f};
+    bounds_ = Bounds{lo, hi};
 }
 
 void Mesh::SetVertices(std::vector<Vector3> v) {

@@ -25,7 +25,7 @@ bool InView(const Camera& cam, const Bounds& b) {
     Matrix4x4 m = cam.projectionMatrix() * cam.worldToCameraMatrix();
     std::array<Vector4, 8> clip;
     for (int i = 0; i < 8; ++i) {
-        Vector3 p = b.center + b.extents * Vector3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
+        Vector3 p = b.center() + b.extents() * Vector3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
         clip[size_t(i)] = m * Vector4(p, 1.0f);
     }
     // Outside when every corner lies beyond one of the six clip planes.
@@ -69,15 +69,15 @@ bool Renderer::isDrawn() const {
 
 Bounds Renderer::bounds() const {
     auto mesh = drawnMesh();
-    if (!mesh) return Bounds{transform()->position(), Vector3(0.0f)};
+    if (!mesh) return Bounds{transform()->position(), transform()->position()};
     Bounds local = mesh->bounds();
     const Matrix4x4& m = transform()->localToWorldMatrix();
-    Vector3 c(m * Vector4(local.center, 1.0f));
+    Vector3 c(m * Vector4(local.center(), 1.0f));
     // Each world extent is the sum of the local extents along the turned axes.
     Vector3 e(0.0f);
     for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) e[i] += std::abs(m[j][i]) * local.extents[j];
-    return Bounds{c, e};
+        for (int j = 0; j < 3; ++j) e[i] += std::abs(m[j][i]) * local.extents()[j];
+    return Bounds{c - e, c + e};
 }
 
 bool Renderer::isVisible() const {

@@ -5,34 +5,10 @@
 #include "Dispatch.hpp"
 #include "StandInScreen.hpp"
 #include "engine/assets/AssetDatabase.hpp"
-#include "engine/assets/AssetReader.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 
 namespace engine {
-
-void LocalAdvertSettings::Read(AssetReader& r) {
-    LocalAdvertAnswers& a = answers;
-    r.Field("initSucceeds", a.initSucceeds);
-    r.Field("initError", a.initError);
-    r.Field("initSeconds", a.initSeconds);
-    r.Field("loadSucceeds", a.loadSucceeds);
-    r.Field("loadErrorCode", a.loadErrorCode);
-    r.Field("loadErrorMessage", a.loadErrorMessage);
-    r.Field("loadSeconds", a.loadSeconds);
-    r.Enum("outcome", a.outcome,
-           {{"Reward", AdvertOutcome::Reward}, {"Close", AdvertOutcome::Close}, {"PlayFail", AdvertOutcome::PlayFail}});
-    r.Field("playErrorCode", a.playErrorCode);
-    r.Field("playErrorMessage", a.playErrorMessage);
-    r.Field("advertSeconds", a.advertSeconds);
-    r.Field("clickDuringAdvert", a.clickDuringAdvert);
-}
-
-const LocalAdvertAnswers& LocalAdvertSettings::Current() {
-    static const LocalAdvertAnswers defaults;
-    auto all = AssetDatabase::GetAll<LocalAdvertSettings>();
-    return all.empty() ? defaults : all.front()->answers;
-}
 
 enum class Placement { Idle, Loading, Ready };
 
@@ -170,5 +146,10 @@ bool LocalAdvertSdk::isReady(const std::string& id) const {
 const std::optional<AdvertOverlay>& LocalAdvertSdk::overlay() const { return state_->overlay; }
 
 void LocalAdvertSdk::RegisterAssetTypes() { AssetDatabase::RegisterType<LocalAdvertSettings>("LocalAdvertSdk"); }
+
+const AdvertOverlay* LocalAdvertSdk::Showing() {
+    auto* local = dynamic_cast<LocalAdvertSdk*>(&AdvertSdk::Instance());
+    return local && local->overlay() ? &*local->overlay() : nullptr;
+}
 
 }  // namespace engine

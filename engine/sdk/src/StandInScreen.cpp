@@ -36,7 +36,7 @@ void StandInScreen::Open(const std::string& name, const std::string& title, std:
                                           {0.95f, 0.54f});
     view->detail = std::move(detail);
     if (!button.empty()) {
-        ui::Button* b = ui::ScreenLayer::AddButton(root->transform(), button, {0.3f, 0.28f}, {0.7f, 0.34f});
+        ui::Button* b = ui::ScreenLayer::AddButton(root->transform(), button, {0.0f, -300.0f}, {460.0f, 120.0f});
         b->onClick.Add(b, [onButton = std::move(onButton)] {
             if (onButton) onButton();
         });

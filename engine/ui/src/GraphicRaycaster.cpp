@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/PointerEventData.hpp"
+#include "engine/ui/RectMask2D.hpp"
 
 namespace engine::ui {
 

@@ -26,7 +26,8 @@ GameObject* ScreenLayer::Create(const std::string& name, int above, bool blockin
     root->AddComponent<Canvas>()->sortingOrder = kSortingOrder + above;
     auto* scaler = root->AddComponent<CanvasScaler>();
     scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = Vector2(1080.0f, 1920.0f);
+    scaler->referenceResolution = Vector2(1080.0f, 1080.0f);
+    scaler->screenMatchMode = ScreenMatchMode::Expand;  // 1080 units on the short side, either way up
     root->AddComponent<GraphicRaycaster>();
     if (blocking) {
         auto* dim = Area("Blocker", root->transform(), Vector2(0.0f), Vector2(1.0f))->AddComponent<Image>();
@@ -54,8 +55,11 @@ Text* ScreenLayer::AddStrip(Transform* parent, const std::string& text, float fo
     return AddText(strip->transform(), text, fontSize, Vector2(0.0f), Vector2(1.0f));
 }
 
-Button* ScreenLayer::AddButton(Transform* parent, const std::string& label, Vector2 min, Vector2 max) {
-    GameObject* go = Area(label, parent, min, max);
+Button* ScreenLayer::AddButton(Transform* parent, const std::string& label, Vector2 offset, Vector2 size) {
+    GameObject* go = CreateUIObject(label, parent);
+    RectTransform* rt = RectOf(go);
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(offset);
     auto* image = go->AddComponent<Image>();
     image->color = Color(0.25f, 0.45f, 0.85f, 1.0f);
     AddText(go->transform(), label, 44.0f, Vector2(0.0f), Vector2(1.0f));

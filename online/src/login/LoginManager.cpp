@@ -294,6 +294,7 @@ void LoginManager::ActivateVossikCDK(const std::string& cdk) {
     request.SetHeader("Content-Type", "application/json; charset=utf-8");  // as a JSON body stream sets it
     request.timeoutSeconds = cdkTimeoutSeconds;
     request.maxResponseBytes = kMaxAnswerBytes;
+    request.logName = "the gift-code service";  // its host is an account value
     engine::Ref<LoginManager> self(this);
     cdkRequest_ = engine::Http::Send(std::move(request), [self](const engine::HttpRequest& req, const engine::HttpResponse& resp) {
         if (self) self->RequestFinishedCallback(req, resp);

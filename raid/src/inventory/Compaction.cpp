@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.hpp"
+#include "raid/inventory/CellStacking.hpp"
 
 namespace compaction {
 
@@ -11,9 +12,11 @@ std::vector<Inventory_Item> Merge(const InventoryList& cells) {
     for (const InventoryCell& cell : cells) {
         if (!cell || cell->IsEmpty() || cell->Quantity <= 0) continue;
         const InventoryItem* item = cell->ItemData;
-        auto last = std::find_if(entries.rbegin(), entries.rend(),
-                                 [item](const Inventory_Item& e) { return e.ItemData == item; });
-        if (last == entries.rend() || !item->IsStackable()) {
+        // Stacks whose bought marks differ stay apart.
+        auto last = std::find_if(entries.rbegin(), entries.rend(), [&cell](const Inventory_Item& e) {
+            return e.ItemData == cell->ItemData && e.IsBuyShop == cell->IsBuyShop;
+        });
+        if (last == entries.rend() || !CanStackTogether(*last, *cell)) {
             entries.push_back(*cell);
             continue;
         }

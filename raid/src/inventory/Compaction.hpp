@@ -12,8 +12,8 @@ enum class Order {
     Storage,   // kind, then title, quantity high to low (safe box and warehouse)
 };
 
-// Copies of the non-empty cells in order, each stack merged into the last entry of the same item up to
-// its stack size.
+// Copies of the non-empty cells in order, each stack merged into the last entry of the same item and
+// the same bought mark, up to its stack size.
 std::vector<Inventory_Item> Merge(const InventoryList& cells);
 void Sort(std::vector<Inventory_Item>& entries, Order order);
 // Exactly `cells` fresh cells holding the entries in order. Entries that do not fit are dropped with a

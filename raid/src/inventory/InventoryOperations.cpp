@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.hpp"
+#include "raid/inventory/CellStacking.hpp"
 #include "raid/inventory/InventoryItem_Weapon.hpp"
 #include "raid/inventory/InventoryManager.hpp"
 
@@ -40,14 +41,14 @@ bool InventoryManager::TryAdd(int inventoryIndex, const InventoryItem* item, int
     }
     const int32_t size = item->StackSize();
 
-    // Partial stacks of the same item, in cell order, until they can take everything. The safe box
-    // never stacks.
+    // Partial stacks of the same item and bought mark, in cell order, until they can take everything.
+    // The safe box never stacks.
     std::vector<Inventory_Item*> partial;
     int64_t room = 0;
     if (inventoryIndex != SafeBoxCode && item->IsStackable()) {
         for (const InventoryCell& cell : *list) {
             if (room >= qantity) break;
-            if (cell->ItemData == item && cell->Quantity < size) {
+            if (CanStackOnto(*cell, item, IsBuyShop) && cell->Quantity < size) {
                 partial.push_back(cell.get());
                 room += size - cell->Quantity;
             }

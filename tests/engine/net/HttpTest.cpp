@@ -1,49 +1,23 @@
 // The HTTPS client against a real peer: cpp-httplib on 127.0.0.1 with a certificate made for this run.
-#include <httplib.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <filesystem>
-#include <mutex>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "EngineTest.hpp"
+#include "HttpsPeer.hpp"
 #include "engine/net/Http.hpp"
-
-extern char** environ;
 
 using namespace engine;
 
 namespace {
 
-bool Run(std::vector<std::string> argv) {
-    std::vector<char*> args;
-    for (auto& a : argv) args.push_back(a.data());
-    args.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return false;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 // One server for the whole suite; handlers answer what the tests ask of them.
 class Peer {
 public:
     bool Start() {
-        dir_ = (std::filesystem::temp_directory_path() / ("holdout-https-" + std::to_string(::getpid()))).string();
-        std::filesystem::create_directories(dir_);
-        if (!Run({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
-                  "-keyout", key(), "-out", cert(), "-days", "2", "-subj", "/CN=127.0.0.1", "-addext",
-                  "subjectAltName=IP:127.0.0.1", "-batch"}))
-            return false;
-        server_ = std::make_unique<httplib::SSLServer>(cert().c_str(), key().c_str());
-        if (!server_->is_valid()) return false;
+        if (!https_.Make("net")) return false;
+        httplib::SSLServer& server = https_.server();
         auto echo = [this](const httplib::Request& req, httplib::Response& res) {
             ++requests_;
             nlohmann::json j{{"method", req.method}, {"body", req.body},
@@ -51,56 +25,34 @@ public:
                              {"game", req.get_header_value("X-Game")}, {"injected", req.has_header("X-Injected")}};
             res.set_content(j.dump(), "application/json");
         };
-        server_->Post("/echo", echo);
-        server_->Get("/echo", echo);
-        server_->Get(R"(/status/(\d+))", [this](const httplib::Request& req, httplib::Response& res) {
+        server.Post("/echo", echo);
+        server.Get("/echo", echo);
+        server.Get(R"(/status/(\d+))", [this](const httplib::Request& req, httplib::Response& res) {
             ++requests_;
             res.status = std::stoi(req.matches[1]);
             if (res.status != 204 && res.status != 304)  // those two never carry a body
                 res.set_content("status " + std::string(req.matches[1]), "text/plain");
         });
-        server_->Get("/big", [](const httplib::Request&, httplib::Response& res) {
+        server.Get("/big", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string(5000, 'x'), "text/plain");
         });
-        server_->Get("/hang", [this](const httplib::Request&, httplib::Response& res) {
-            std::unique_lock lock(mutex_);
-            released_.wait_for(lock, std::chrono::seconds(20), [this] { return release_; });
+        server.Get("/hang", [this](const httplib::Request&, httplib::Response& res) {
+            https_.HoldUntilReleased();
             res.set_content("late", "text/plain");
         });
-        port_ = server_->bind_to_any_port("127.0.0.1");
-        if (port_ <= 0) return false;
-        thread_ = std::thread([this] { server_->listen_after_bind(); });
-        // stop() only reaches a server that is already listening.
-        while (!server_->is_running()) std::this_thread::yield();
-        return true;
+        return https_.Listen();
     }
-    void Stop() {
-        Release();
-        if (server_) server_->stop();
-        if (thread_.joinable()) thread_.join();
-        std::filesystem::remove_all(dir_);
-    }
-    void Release() {
-        std::lock_guard lock(mutex_);
-        release_ = true;
-        released_.notify_all();
-    }
+    void Stop() { https_.Stop(); }
     std::string Url(const std::string& path, const std::string& host = "127.0.0.1") const {
-        return "https://" + host + ":" + std::to_string(port_) + path;
+        return https_.Url(path, host);
     }
-    std::string cert() const { return dir_ + "/cert.pem"; }
-    std::string key() const { return dir_ + "/key.pem"; }
+    std::string cert() const { return https_.cert(); }
+    std::string key() const { return https_.key(); }
     int requests() const { return requests_; }
 
 private:
-    std::string dir_;
-    std::unique_ptr<httplib::SSLServer> server_;
-    std::thread thread_;
-    int port_ = 0;
+    HttpsPeer https_;
     std::atomic<int> requests_{0};
-    std::mutex mutex_;
-    std::condition_variable released_;
-    bool release_ = false;
 };
 
 Peer* g_peer = nullptr;

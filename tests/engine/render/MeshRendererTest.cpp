@@ -22,8 +22,8 @@ TEST_F(MeshTest, PrimitivesHaveTheirSizesAndFaceOutwards) {
         SCOPED_TRACE(mesh->name);
         ASSERT_FALSE(mesh->triangles().empty());
         ASSERT_EQ(mesh->normals().size(), mesh->vertices().size());
-        for (int i = 0; i < 3; ++i) EXPECT_NEAR(mesh->bounds().extents[i], c.extents[i], 1e-3f);
-        EXPECT_NEAR(glm::length(mesh->bounds().center), 0.0f, 1e-4f);
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(mesh->bounds().extents()[i], c.extents[i], 1e-3f);
+        EXPECT_NEAR(glm::length(mesh->bounds().center()), 0.0f, 1e-4f);
         // Clockwise front faces: the edges' cross product points the way the face's normals do.
         const auto& v = mesh->vertices();
         const auto& n = mesh->normals();
@@ -137,8 +137,8 @@ TEST_F(RendererTest, DrawnVisibleAndListed) {
     box->transform()->SetLocalScale({2, 1, 1});
     box->transform()->SetEulerAngles({0, 90, 0});
     Bounds b = r->bounds();
-    EXPECT_NEAR(b.extents.x, 0.5f, 1e-4f);
-    EXPECT_NEAR(b.extents.z, 1.0f, 1e-4f);
+    EXPECT_NEAR(b.extents().x, 0.5f, 1e-4f);
+    EXPECT_NEAR(b.extents().z, 1.0f, 1e-4f);
 }
 
 TEST_F(RendererTest, MaterialAndSettingsAssets) {

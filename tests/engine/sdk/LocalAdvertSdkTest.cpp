@@ -201,7 +201,7 @@ TEST_F(LocalAdvertSdkTest, TheAdvertScreenTakesThePressesMeantForTheGameAndClosi
     EXPECT_EQ(game.presses, 1);  // the advert is on top
     EXPECT_TRUE(events.empty());
 
-    GameBeneath::Tap(0.5f, 0.31f);  // its close button
+    GameBeneath::Tap(0.5f, 0.344f);  // its close button
     EXPECT_FALSE(s.overlay());
     EXPECT_EQ(events, (std::vector<std::string>{"closed video"}));
     Loop::RunSeconds(1.0);  // the end it would have had passes without a reward

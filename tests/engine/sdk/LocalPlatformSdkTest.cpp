@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "EngineTest.hpp"
+#include "GameBeneath.hpp"
 #include "engine/assets/AssetDatabase.hpp"
 #include "engine/sdk/LocalPlatformSdk.hpp"
 
@@ -253,6 +254,93 @@ TEST_F(LocalPlatformSdkTest, TheInstanceReadsItsAnswersFromTheSettingsAsset) {
     EXPECT_FALSE(PlatformSdk::Instance().isInitialized());
     Loop::Reset();
     EXPECT_NE(dynamic_cast<LocalPlatformSdk*>(&PlatformSdk::Instance()), nullptr);
+}
+
+TEST_F(LocalPlatformSdkTest, ASequenceOfVerdictsGivesOnePerComplianceStartAndRepeatsTheLast) {
+    answers.complianceCodes = {1001, 1100, 500};
+    LocalPlatformSdk& s = Make();
+    std::vector<int> got;
+    s.RegisterComplianceCallback([&](int code, const std::string&) { got.push_back(code); });
+    for (int i = 0; i < 4; ++i) {
+        s.StartCompliance("u-1");
+        Loop::RunSeconds(0.3);
+    }
+    EXPECT_EQ(got, (std::vector<int>{1001, 1100, 500, 500}));
+}
+
+TEST_F(LocalPlatformSdkTest, WithBoardChecksOnlyItsOwnWellFormedBoardsAnswer) {
+    answers.checkBoardIds = true;
+    answers.boards = {{"abcdefghij12345678", 10, 2, false}};
+    LocalPlatformSdk& s = Make();
+    struct Case {
+        std::string id;
+        int code;  // 0: taken
+    };
+    const Case cases[] = {{"abcdefghij12345678", 0},
+                          {"ABCDEFGHIJ12345678", kInvalidBoardIdCode},
+                          {"abcdefghij1234567", kInvalidBoardIdCode},
+                          {"abcdefghij-2345678", kInvalidBoardIdCode},
+                          {"zzzzzzzzzz12345678", kUnknownBoardCode}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        std::optional<SubmitResult> submitted;
+        s.SubmitScores({{c.id, 5}}, [&](const SubmitResult& r) { submitted = r; });
+        std::optional<ScoreResult> loaded;
+        s.LoadCurrentPlayerScore(c.id, "public", [&](const ScoreResult& r) { loaded = r; });
+        ASSERT_TRUE(Await(submitted));
+        ASSERT_TRUE(Await(loaded));
+        EXPECT_EQ(submitted->error ? submitted->error->code : 0, c.code);
+        EXPECT_EQ(loaded->error ? loaded->error->code : 0, c.code);
+    }
+    EXPECT_EQ(s.score("zzzzzzzzzz12345678"), std::nullopt);  // a refused submission keeps nothing
+}
+
+TEST_F(LocalPlatformSdkTest, ASummingBoardSaturatesInsteadOfWrapping) {
+    answers.boards = {{"sum", INT64_MAX - 5, 1, true}};
+    LocalPlatformSdk& s = Make();
+    std::optional<SubmitResult> submitted;
+    s.SubmitScores({{"sum", 100}}, [&](const SubmitResult& r) { submitted = r; });
+    ASSERT_TRUE(Await(submitted));
+    EXPECT_EQ(s.score("sum"), INT64_MAX);
+}
+
+TEST_F(LocalPlatformSdkTest, ThePlatformsOwnScreensCoverTheGameWhileTheyAreUp) {
+    GameBeneath game;
+    game.Build();
+    answers.forcedUpdate = true;
+    answers.boards = {{"scavenge", 1200, 3, false}};
+    LocalPlatformSdk& s = Make();
+    Loop::Frame();
+
+    // The login dialogue and the compliance check, each while its answer is on its way.
+    s.Login({"basic_info"}, {});
+    Loop::Frame();
+    GameBeneath::Tap(0.5f, 0.8f);
+    Loop::RunSeconds(0.25);  // the login answered
+    s.StartCompliance("u-1");
+    Loop::Frame();
+    GameBeneath::Tap(0.5f, 0.8f);
+    EXPECT_EQ(game.presses, 0);
+    Loop::RunSeconds(0.3);  // the verdict came
+    GameBeneath::Tap(0.5f, 0.8f);
+    EXPECT_EQ(game.presses, 1);
+
+    // The update notice and the leaderboard screen stay until their button is pressed.
+    s.CheckForcedUpdate();
+    Loop::Frame();
+    GameBeneath::Tap(0.5f, 0.8f);
+    EXPECT_EQ(game.presses, 1);
+    GameBeneath::Tap(0.5f, 0.344f);
+    EXPECT_FALSE(s.updateDialogShown());
+    s.OpenLeaderboard("scavenge", "public");
+    Loop::Frame();
+    GameBeneath::Tap(0.5f, 0.8f);
+    EXPECT_EQ(game.presses, 1);
+    GameBeneath::Tap(0.5f, 0.344f);
+    EXPECT_FALSE(s.leaderboardPanel());
+    GameBeneath::Tap(0.5f, 0.8f);
+    EXPECT_EQ(game.presses, 2);
+    EXPECT_FALSE(Log::Contains("scavenge"));  // board ids are account values
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST_F(LocalAdvertTest, ThePlayerClosingTheAdvertEarlyGetsNoReward) {
     int paid = 0;
     ADManager::Show(revive, [&] { ++paid; });
     Loop::Frame();
-    GameBeneath::Tap(0.5f, 0.31f);  // the advert's close button
+    GameBeneath::Tap(0.5f, 0.344f);  // the advert's close button
     EXPECT_FALSE(sdk->overlay());
     Loop::RunSeconds(2.5);
     EXPECT_EQ(paid, 0);

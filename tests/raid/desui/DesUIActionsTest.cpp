@@ -126,7 +126,7 @@ TEST_F(DesUIActionsTest, RepairRefusalsChangeNothingAndLeaveThePanelOpen) {
 
 struct DesUISplitTest : DesUIActionsTest, ::testing::WithParamInterface<bool> {};
 
-TEST_P(DesUISplitTest, SplittingPutsTheSmallerHalfIntoTheFirstEmptyCellWithoutMarks) {
+TEST_P(DesUISplitTest, SplittingPutsTheSmallerHalfIntoTheFirstEmptyCellKeepingOnlyTheBoughtMark) {
     const bool isGame = GetParam();
     struct Case {
         int quantity, kept, split;
@@ -142,7 +142,7 @@ TEST_P(DesUISplitTest, SplittingPutsTheSmallerHalfIntoTheFirstEmptyCellWithoutMa
         EXPECT_EQ(Quantities(f.inventory->BackpackItems), (std::vector<int>{c.split, 0, 0, c.kept, 0}));
         const Inventory_Item& half = *f.inventory->BackpackItems[0];
         EXPECT_EQ(half.ItemData, ammo);
-        EXPECT_FALSE(half.IsBuyShop);
+        EXPECT_TRUE(half.IsBuyShop);  // a bought item stays uncraftable in both halves
         EXPECT_FALSE(half.IsGame);
         EXPECT_TRUE(f.inventory->BackpackItems[3]->IsGame);
         EXPECT_EQ(backpackChanged(), 1);

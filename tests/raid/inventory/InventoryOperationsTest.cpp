@@ -3,6 +3,7 @@
 
 #include "InventoryFixture.hpp"
 #include "engine/audio/AudioClip.hpp"
+#include "raid/inventory/CellStacking.hpp"
 
 namespace {
 
@@ -89,12 +90,10 @@ TEST_F(InventoryOperationsTest, EarningSavesEverythingButTheRefundStoresOnlyTheC
 
 TEST_F(InventoryOperationsTest, StacksFillFirstAndTheRestGoesIntoFreeCellsOneStackEach) {
     Start();
-    inventory->BackpackItems[0] = Cell(ammo, 15, 0, false, true);
+    inventory->BackpackItems[0] = Cell(ammo, 15);
     inventory->BackpackItems[1] = Cell(ammo, 20);
     EXPECT_TRUE(inventory->TryAdd(0, ammo, 30, false));
     EXPECT_EQ(Quantities(inventory->BackpackItems), (std::vector<int>{20, 20, 20, 5, 0}));
-    EXPECT_TRUE(inventory->BackpackItems[0]->IsBuyShop);  // a topped-up stack keeps its own mark
-    EXPECT_FALSE(inventory->BackpackItems[2]->IsBuyShop);
     EXPECT_EQ(backpackEvents, 1);
 }
 
@@ -236,18 +235,71 @@ TEST_F(InventoryOperationsTest, CompactingMergesStacksInEveryContainer) {
 TEST_F(InventoryOperationsTest, MergedCellsKeepTheirMarksAndTheOverflowCarriesTheLaterCells) {
     auto* parts = Item<InventoryItem_Common>("零件", 10, 10);
     Start();
-    inventory->BackpackItems = {Cell(parts, 6, 1, false, true), Cell(parts, 6, 2, true, false), NewCell(),
+    inventory->BackpackItems = {Cell(parts, 6, 1, false, true), Cell(parts, 6, 2, true, true), NewCell(),
                                 NewCell(), NewCell()};
     inventory->RefreshBackpackCapacity();
     const Inventory_Item& full = *inventory->BackpackItems[0];
     const Inventory_Item& rest = *inventory->BackpackItems[1];
     EXPECT_EQ(full.Quantity, 10);
-    EXPECT_TRUE(full.IsBuyShop);
     EXPECT_FALSE(full.IsGame);
     EXPECT_EQ(rest.Quantity, 2);
     EXPECT_EQ(rest.Health, 2);
     EXPECT_TRUE(rest.IsGame);
-    EXPECT_FALSE(rest.IsBuyShop);
+    EXPECT_TRUE(full.IsBuyShop && rest.IsBuyShop);
+}
+
+// ------------------------------------------------------------------ bought marks through merges
+
+TEST_F(InventoryOperationsTest, StacksWithDifferentBoughtMarksNeverMerge) {
+    auto* parts = Item<InventoryItem_Common>("零件", 10, 10);
+    Start();
+    // Adding: bought units skip a found partial stack, found units skip a bought one.
+    inventory->BackpackItems = {Cell(parts, 4), Cell(parts, 4, 0, false, true), NewCell(), NewCell(), NewCell()};
+    EXPECT_TRUE(inventory->TryAdd(0, parts, 3, true));
+    EXPECT_TRUE(inventory->TryAdd(0, parts, 2, false));
+    EXPECT_EQ(Quantities(inventory->BackpackItems), (std::vector<int>{6, 7, 0, 0, 0}));
+    EXPECT_FALSE(inventory->BackpackItems[0]->IsBuyShop);
+    EXPECT_TRUE(inventory->BackpackItems[1]->IsBuyShop);
+
+    // Compaction keeps them apart in every container, and the capacity tests count them apart.
+    inventory->BackpackItems = {Cell(parts, 3), Cell(parts, 3, 0, false, true), Cell(parts, 3), NewCell(), NewCell()};
+    inventory->RefreshBackpackCapacity();
+    EXPECT_EQ(Quantities(inventory->BackpackItems), (std::vector<int>{6, 3, 0, 0, 0}));
+    EXPECT_EQ(inventory->BackpackItems[0]->IsBuyShop, false);
+    EXPECT_EQ(inventory->BackpackItems[1]->IsBuyShop, true);
+    inventory->BackpackItems = {Cell(parts, 1), Cell(parts, 1, 0, false, true), Cell(gold, 1), Cell(ammo, 1), NewCell()};
+    EXPECT_FALSE(inventory->CanSetBackpackToBackpackCapacity(4, 0));
+    inventory->CwarehouseItems = {Cell(parts, 5, 0, false, true), Cell(parts, 5), NewCell()};
+    inventory->SortCwarehouse();
+    EXPECT_EQ(Quantities(inventory->CwarehouseItems), (std::vector<int>{5, 5, 0}));
+}
+
+TEST_F(InventoryOperationsTest, ADropMergesOnlyPartialStacksOfOneItemAndOneMark) {
+    auto* rounds = Item<InventoryItem_Ammo>("5.56", 5, 60);
+    struct Case {
+        const char* what;
+        InventoryCell target, source;
+        DropMerge result;
+        int target_after, source_after;
+    } cases[] = {
+        {"fills the target", Cell(rounds, 50), Cell(rounds, 30), DropMerge::Filled, 60, 20},
+        {"takes everything", Cell(rounds, 50), Cell(rounds, 5), DropMerge::Emptied, 55, 5},
+        {"a full source swaps", Cell(rounds, 50), Cell(rounds, 60), DropMerge::Swap, 50, 60},
+        {"a full target swaps", Cell(rounds, 60), Cell(rounds, 5), DropMerge::Swap, 60, 5},
+        {"other items swap", Cell(rounds, 10), Cell(ammo, 5), DropMerge::Swap, 10, 5},
+        {"bought onto found swaps", Cell(rounds, 10), Cell(rounds, 5, 0, false, true), DropMerge::Swap, 10, 5},
+        {"found onto bought swaps", Cell(rounds, 10, 0, false, true), Cell(rounds, 5), DropMerge::Swap, 10, 5},
+        {"bought onto bought merges", Cell(rounds, 10, 0, false, true), Cell(rounds, 5, 0, false, true),
+         DropMerge::Emptied, 15, 5},
+        {"single items swap", Cell(gun, 1, 30), Cell(gun, 1, 90), DropMerge::Swap, 1, 1},
+        {"onto an empty cell swaps", NewCell(), Cell(rounds, 5), DropMerge::Swap, 0, 5},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(MergeOnDrop(*c.target, *c.source), c.result);
+        EXPECT_EQ(c.target->Quantity, c.target_after);
+        EXPECT_EQ(c.source->Quantity, c.source_after);
+    }
 }
 
 TEST_F(InventoryOperationsTest, TheBackpackSortsByQualityFirstAndStorageByKind) {

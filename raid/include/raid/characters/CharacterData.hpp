@@ -3,8 +3,6 @@
 // its saved upgrade level. In a raid the player takes the selected character's current upgrade stats
 // and the current stage's health-bar offset.
 //
-// Face for the raid boot: the records, the save object and the current upgrade and stage. The
-// characters owner fills in the rest (GetNextUpgrade, IsMaxUpgrade, UpgradeCharacter, IsUnlocked, ...).
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,11 +13,18 @@
 #include "engine/core/Math.hpp"
 #include "framework/save/ISaveObject.hpp"
 
+namespace engine {
+class AssetReader;
+}
+
 struct CharacterStats {
-    int health = 100;                     // maximum health
+    int health = 100;                     // maximum health, above 0
     float bulletDamageMultiplier = 1.0f;
     int power = 0;
     int keyUpgradeNumber = -1;            // -1: not a key upgrade
+
+    // Refuses a health of 0 or below (logged, default kept).
+    void Read(const engine::AssetReader& reader);
 };
 
 struct CharacterStageData {
@@ -49,7 +54,7 @@ class CharacterData : public engine::Asset {
 public:
     void Read(engine::AssetReader& reader) override;
 
-    // Attaches the save object "Character_" + id.
+    // Attaches the save object "Character_" + id; a saved level outside the ladder is clamped (logged).
     void Init();
     // The upgrade at the saved level, clamped to the ladder; null for an empty ladder.
     const CharacterUpgrade* GetCurrentUpgrade() const;
@@ -58,12 +63,22 @@ public:
     // The stage of the nearest upgrade at or below `index` that changes stage; stage 0 without one.
     const CharacterStageData* GetStage(int index) const;
     const CharacterStageData* GetCurrentStage() const;
+    // The index of the upgrade that chose the current stage (0 without one).
+    int GetCurrentStageIndex() const;
+    // The upgrade after the saved level, or null at the last one.
+    const CharacterUpgrade* GetNextUpgrade() const;
+    bool IsMaxUpgrade() const { return GetNextUpgrade() == nullptr; }
+    // One upgrade up and the characters service told; nothing at the last one.
+    void UpgradeCharacter();
+    bool IsSelected() const;
+    bool IsUnlocked() const;
 
     const std::string& Id() const { return id; }
     const std::vector<CharacterUpgrade>& Upgrades() const { return upgrades; }
     const std::vector<CharacterStageData>& Stages() const { return stages; }
     int RequiredLevel() const { return requiredLevel; }
     CharacterSave* Save() const { return save.get(); }
+    const std::string& CharacterName() const { return characterName; }
 
     std::string id;
     std::string characterName;

@@ -17,6 +17,11 @@ public:
     CharacterData* GetCharacter(const std::string& id) const;
     // The first character; null for an empty database.
     CharacterData* GetDefaultCharacter() const;
+    // The character before the first one the current experience level does not unlock (the last when
+    // all are unlocked, the first when none is); null for an empty database.
+    CharacterData* GetLastUnlockedCharacter() const;
+    // The first character the current experience level does not unlock, or null.
+    CharacterData* GetNextCharacterToUnlock() const;
 
     const std::vector<CharacterData*>& Characters() const { return characters; }
 

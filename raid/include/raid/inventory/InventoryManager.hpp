@@ -41,7 +41,8 @@ public:
     static bool RemoveCost(int remove);  // false with a toast when short; saves on success
 
     // --- cells; container codes 0 backpack, 1 safe box, 2 warehouse, anything else fails
-    // Stacks onto partial stacks (not in the safe box), then fills empty cells up to the stack size.
+    // Stacks onto partial stacks with the same bought mark (not in the safe box), then fills empty
+    // cells up to the stack size.
     // Every unit is placed or nothing changes (false, logged). Raises the container's event.
     bool TryAdd(int inventoryIndex, const InventoryItem* item, int qantity, bool IsBuyShop);
     // The first empty cell takes `qantity` (at most one stack) without stacking.

@@ -118,7 +118,8 @@ void DesUI::分割() {
     const int32_t half = (quantity - (ZarnCore::IsOdd(quantity) ? 1 : 0)) / 2;
     // The split cell gives its half up first, so the event of the add sees both halves.
     _Item->Quantity = quantity - half;
-    if (!inventory->TryAddNew(_InventoryIndex, item, half, false)) {
+    // The new half keeps the bought mark: a bought item never becomes craftable.
+    if (!inventory->TryAddNew(_InventoryIndex, item, half, _Item->IsBuyShop)) {
         _Item->Quantity = quantity;
         return Refuse(AddFailedMessage(_InventoryIndex));
     }

@@ -1,6 +1,6 @@
 #pragma once
-// The state of an engine subsystem: made on first use and destroyed by Loop::Reset, before the scenes are
-// torn down, so that components taking themselves out during the teardown find it gone and stop there.
+// The state of an engine subsystem: made on first use and destroyed by its Loop::Reset hook, which runs
+// after the scenes are torn down, so components taking themselves out during the teardown still reach it.
 #include <memory>
 
 #include "engine/core/Loop.hpp"

@@ -32,6 +32,9 @@ struct HttpRequest {
     float timeoutSeconds = 30.0f;        // the whole exchange
     float connectTimeoutSeconds = 10.0f;
     size_t maxResponseBytes = 16u << 20;
+    // What log lines call the request instead of its URL, for URLs that are account values; set, the
+    // client's error text (which may name the host) stays out of the log too.
+    std::string logName;
 
     // Replaces any header of the same name (names compare without case).
     void SetHeader(const std::string& name, const std::string& value);

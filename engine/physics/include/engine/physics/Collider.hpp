@@ -5,6 +5,7 @@
 // Triggers report OnTriggerEnter/Stay/Exit to the components of both objects once per fixed step.
 #include <vector>
 
+#include "engine/core/Bounds.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
 
@@ -15,14 +16,6 @@ namespace physics {
 class PhysicsWorld;
 struct ColliderState;
 }
-
-// World-space axis-aligned box.
-struct Bounds {
-    Vector3 min{0.0f};
-    Vector3 max{0.0f};
-    Vector3 center() const { return (min + max) * 0.5f; }
-    Vector3 size() const { return max - min; }
-};
 
 class Collider : public Component {
 public:

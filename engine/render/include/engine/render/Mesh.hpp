@@ -6,18 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Bounds.hpp"
 #include "engine/core/Math.hpp"
 
 namespace engine {
 
 enum class PrimitiveType { Cube, Sphere, Cylinder, Capsule, Plane, Quad };
-
-struct Bounds {
-    Vector3 center{0.0f};
-    Vector3 extents{0.0f};  // half the size
-    Vector3 min() const { return center - extents; }
-    Vector3 max() const { return center + extents; }
-};
 
 class Mesh {
 public:

@@ -24,7 +24,4 @@ public:
     void Raycast(Vector2 screen, std::vector<RaycastResult>& out) const;
 };
 
-// Clips hits (and, for the renderer, drawing) of its subtree to its rect.
-class RectMask2D : public Component {};
-
 }  // namespace engine::ui

@@ -2,7 +2,7 @@
 // The device's own layer over the game: the canvases that the platform stand-ins put up (the SDKs'
 // screens, the native toast line). Each sits above every game canvas, survives scene loads and is laid
 // out for the 1080x1920 portrait screen. A blocking layer takes every press, so nothing beneath reacts
-// while it is up; a plain one lets presses through.
+// while it is up; a plain one lets presses through. Layers are 1080 units on the screen's short side.
 #include <string>
 
 #include "engine/core/GameObject.hpp"
@@ -23,7 +23,8 @@ public:
     // A text on a dark strip that takes no presses.
     static Text* AddStrip(Transform* parent, const std::string& text, float fontSize, Vector2 min, Vector2 max,
                           Color back);
-    static Button* AddButton(Transform* parent, const std::string& label, Vector2 min, Vector2 max);
+    // A button `size` big, `offset` from the parent's centre.
+    static Button* AddButton(Transform* parent, const std::string& label, Vector2 offset, Vector2 size);
 };
 
 }  // namespace engine::ui
