@@ -11,6 +11,7 @@
 #include "engine/core/SceneManager.hpp"
 #include "engine/storage/KeyValueSave.hpp"
 #include "framework/loading/LoadingGraphics.hpp"
+#include "raid/inventory/InventoryManager.hpp"
 
 class GameRun : public EngineTest {
 protected:
@@ -25,8 +26,9 @@ protected:
         engine::Loop::RunUntil([] { return engine::FindObjectOfType<Corvane::LoadingGraphics>() == nullptr; }, 600);
     }
 
-    // What map selection stores before it loads the map's scene.
+    // What map selection stores before it loads the map's scene: the launch keys and the inventory.
     static void StoreRaidLaunch(int worldIndex, int difficulty, int gameOverTime) {
+        if (InventoryManager* inventory = InventoryManager::Instance()) inventory->Save();
         engine::KeyValueSave::Save("WorldIndex", int32_t(worldIndex));
         engine::KeyValueSave::Save("DifficultyIndex", int32_t(difficulty));
         engine::KeyValueSave::Save("GameOverTime", int32_t(gameOverTime));

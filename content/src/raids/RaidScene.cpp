@@ -9,6 +9,7 @@
 #include "engine/core/LayerMask.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/fx/Light.hpp"
+#include "engine/fx/Lighting.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/UI.hpp"
 #include "framework/floatingtext/FloatingTextController.hpp"
@@ -180,6 +181,14 @@ CameraRig::CameraController* BuildCameras(const RaidMapLayout& layout) {
     gameplay->cameraType = CameraRig::CameraType::Gameplay;
     rigCamera->virtualCameras.emplace_back(gameplay);
 
+    // The raid's own daylight: the ambient colour would otherwise be whatever the camp's sky left.
+    engine::SkyLook day;
+    day.top = engine::Color(0.55f, 0.6f, 0.66f);
+    day.horizon = engine::Color(0.72f, 0.74f, 0.76f);
+    day.ground = engine::Color(0.36f, 0.36f, 0.34f);
+    day.sunEulerAngles = {55.0f, -35.0f, 0.0f};
+    engine::Lighting::SetSky(day);
+    engine::Lighting::RefreshEnvironment();
     GameObject* sun = GameObject::Create("Sun");
     sun->transform()->SetRotation(engine::math::Euler(55.0f, -35.0f, 0.0f));
     auto* light = sun->AddComponent<engine::Light>();

@@ -2,9 +2,11 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/anim/AnimatorController.hpp"
 #include "engine/core/LayerMask.hpp"
+#include "engine/core/Transform.hpp"
 #include "engine/physics/Collider.hpp"
 #include "framework/audio/AudioController.hpp"
 #include "framework/tween/Tween.hpp"
+#include "raid/characters/RingEffectController.hpp"
 #include "raid/level/ActiveRoom.hpp"
 #include "raid/level/GateExitPointBehaviour.hpp"
 #include "raid/level/LevelController.hpp"
@@ -30,6 +32,8 @@ void GateExitPointBehaviour::Init() {
 void GateExitPointBehaviour::OnExitActivated() {
     isExitActivated = true;
     if (engine::Animator* animator = gatesAnimator.get()) animator->Play(OPEN_HASH);
+    RingEffectController::SpawnEffect(transform()->position() + engine::Vector3(0.0f, 0.1f, 0.0f), 4.5f, 2.0f,
+                                      Corvane::Ease::Type::Linear);
     if (Corvane::AudioClips* clips = Corvane::AudioController::AudioClips()) {
         if (clips->complete) Corvane::AudioController::PlaySound(clips->complete);
         engine::AudioClipPtr door = clips->door;
