@@ -1,7 +1,7 @@
 // The save container's reading of a "save" file on untrusted bytes, beyond the stream reader's own
 // target: the GlobalSave shape is checked, each record's JSON text is restored into a save object
 // (broken texts give defaults, never a crash or a runaway), and a flush and write-out keep every record
-// that was not restored exactly as it was read.
+// that was not restored exactly as it was read (a text that is not UTF-8 is dropped at the read).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -47,7 +47,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     root->Flush(false);
     std::string bytes = Corvane::SaveFile::Encode(*root, &error);
-    if (bytes.empty()) __builtin_trap();
+    // Only a root at the reader's very limits may be refused (its written form can take a few objects
+    // more than the stream it came from); anything else must write.
+    if (bytes.empty()) {
+        if (error.find("which the reader refuses") == std::string::npos) __builtin_trap();
+        return 0;
+    }
     auto again = Corvane::SaveFile::Decode(bytes, &error);
     if (!again || again->saveObjects.size() != root->saveObjectsList.size()) __builtin_trap();
     size_t next = 0;

@@ -1,8 +1,11 @@
 #include "Options.hpp"
 
 #include <charconv>
+#include <cmath>
 
 namespace {
+
+constexpr double kMaxSeconds = 1e6;
 
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
@@ -19,7 +22,7 @@ const char* Usage() {
            "  --size WxH          window size in pixels (default 1280x720; 720x1280 for a phone)\n"
            "  --screenshot F.png  draw with fixed frame timing in a hidden window, then write the\n"
            "                      last frame to F.png (after --frames N, default 1; needs a display)\n"
-           "  --seconds S         stop after S seconds of game (unscaled) time\n"
+           "  --seconds S         stop after S seconds of game (unscaled) time, 0 to 1000000\n"
            "  --frames N          stop after N frames\n"
            "  --data-dir DIR      persistent data folder (default: the user's data folder)\n"
            "  --content-dir DIR   the content folder (default: the one beside the sources)\n"
@@ -46,7 +49,9 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
             out.verbose = true;
         } else if (a == "--seconds") {
             double s = 0;
-            if (!value(v) || !ParseNumber(v, s) || s < 0) return "--seconds needs a number of seconds";
+            // from_chars takes "nan" and "inf": neither is a length of run.
+            if (!value(v) || !ParseNumber(v, s) || !std::isfinite(s) || s < 0 || s > kMaxSeconds)
+                return "--seconds needs a number of seconds from 0 to 1000000";
             out.seconds = s;
         } else if (a == "--frames") {
             int n = 0;

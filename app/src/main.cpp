@@ -18,6 +18,7 @@
 #include "engine/gl/Window.hpp"
 #include "engine/input/InputScript.hpp"
 #include "engine/render/RenderSettings.hpp"
+#include "engine/storage/FolderLock.hpp"
 #include "engine/ui/RectTransformUtility.hpp"
 
 namespace {
@@ -86,12 +87,27 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    if (!opt.dataDir.empty()) engine::Application::SetPersistentDataPath(opt.dataDir);
+    // Held for the whole run, before anything reads or writes the player's files: two games on one
+    // folder would throw away each other's saves.
+    engine::FolderLock dataLock;
+    const std::string& dataDir = engine::Application::persistentDataPath();
+    std::string lockError;
+    switch (dataLock.Acquire(dataDir, &lockError)) {
+        case engine::FolderLock::Status::Held: break;
+        case engine::FolderLock::Status::Busy:
+            std::fprintf(stderr, "holdout: another game is running on the data folder %s\n", dataDir.c_str());
+            return 1;
+        case engine::FolderLock::Status::Failed:
+            std::fprintf(stderr, "holdout: cannot lock the data folder %s: %s\n", dataDir.c_str(), lockError.c_str());
+            return 1;
+    }
+
     engine::Log::SetEcho(opt.verbose);
     if (!opt.logFile.empty() && !engine::Log::SetFile(opt.logFile)) {
         std::fprintf(stderr, "holdout: cannot open log file %s\n", opt.logFile.c_str());
         return 1;
     }
-    if (!opt.dataDir.empty()) engine::Application::SetPersistentDataPath(opt.dataDir);
     if (!opt.contentDir.empty()) engine::Application::SetContentPath(opt.contentDir);
     engine::Random::InitState(opt.seed.value_or(0));
 
@@ -132,10 +148,13 @@ int main(int argc, char** argv) {
         engine::Application::Quit();
         engine::Loop::Frame();  // delivers OnApplicationQuit
     }
+    // Read before the reset below forgets them.
+    const std::vector<std::string> exitFailures = engine::Application::exitFailures();
     bool ok = opt.reportFile.empty() || WriteReport(opt.reportFile);
     engine::Loop::Reset();
     engine::Audio::CloseDevice();
     CloseWindow();
+    for (const std::string& failure : exitFailures) std::fprintf(stderr, "holdout: %s\n", failure.c_str());
     if (!shotOk) {
         std::fprintf(stderr, "holdout: cannot write screenshot %s (see the log)\n", opt.screenshotFile.c_str());
         return 1;
@@ -144,5 +163,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "holdout: cannot write report %s\n", opt.reportFile.c_str());
         return 1;
     }
-    return 0;
+    return exitFailures.empty() ? 0 : 1;
 }

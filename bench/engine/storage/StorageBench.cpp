@@ -116,6 +116,19 @@ void KeyValueRead(benchmark::State& state) {
 }
 BENCHMARK(KeyValueRead)->Name("KeyValueFile/ReadSixListsOf120")->Unit(benchmark::kMicrosecond);
 
+// A very long list read back: the cost per record must not grow with the length of the file.
+void KeyValueParseLongList(benchmark::State& state) {
+    engine::KeyValueFile file;
+    file.Set("CwarehouseItems", std::vector<SaveItem>(size_t(state.range(0)), SaveItem{"非洲之星", 3, 100, true}));
+    const std::string text = file.Dump();
+    for (auto _ : state) {
+        auto parsed = engine::KeyValueFile::Parse(text);
+        benchmark::DoNotOptimize(parsed);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(KeyValueParseLongList)->Name("KeyValueFile/ParseOneList")->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
+
 // Mono's formatter and ours on the same 40-record stream, the same number of times each; the
 // counters give microseconds per run and Mono's time over ours.
 void MonoSideBySide(benchmark::State& state) {

@@ -16,6 +16,7 @@ struct AppState {
     bool focused = true;
     bool quitRequested = false;
     bool quitDelivered = false;
+    std::vector<std::string> exitFailures;
     Event<bool> focusChanged;
     Event<> quitting;
 };
@@ -74,6 +75,9 @@ void Application::Quit() { A().quitRequested = true; }
 bool Application::quitRequested() { return A().quitRequested; }
 Event<>& Application::quitting() { return A().quitting; }
 
+void Application::ReportExitFailure(std::string message) { A().exitFailures.push_back(std::move(message)); }
+const std::vector<std::string>& Application::exitFailures() { return A().exitFailures; }
+
 void Application::DeliverQuit() {
     AppState& a = A();
     if (!a.quitRequested || a.quitDelivered) return;
@@ -92,6 +96,7 @@ void Application::Reset() {
     a.focused = true;
     a.quitRequested = false;
     a.quitDelivered = false;
+    a.exitFailures.clear();
     a.persistentDataPath = pdp;  // folders are the run's settings, not state
     a.contentPath = content;
 }

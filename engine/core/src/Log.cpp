@@ -114,4 +114,15 @@ void Log::Reset() {
     S().listeners.clear();
 }
 
+std::string Log::Address(std::string_view url) {
+    std::string shown(url.substr(0, url.find_first_of("?#")));
+    if (auto scheme = shown.find("://"); scheme != std::string::npos) {
+        auto hostStart = scheme + 3;
+        auto at = shown.find('@', hostStart);
+        auto slash = shown.find('/', hostStart);
+        if (at != std::string::npos && (slash == std::string::npos || at < slash)) shown.erase(hostStart, at + 1 - hostStart);
+    }
+    return shown;
+}
+
 }  // namespace engine

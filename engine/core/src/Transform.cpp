@@ -42,10 +42,7 @@ void Transform::SetSiblingIndex(int index) {
         index = std::clamp(index, 0, int(v.size()));
         v.insert(v.begin() + index, this);
     } else if (GameObject* go = gameObject(); go && go->scene()) {
-        auto& v = go->scene()->roots_;
-        std::erase(v, go);
-        index = std::clamp(index, 0, int(v.size()));
-        v.insert(v.begin() + index, go);
+        World::MoveRoot(go->scene(), go, index);
     }
     hasChanged = true;
 }

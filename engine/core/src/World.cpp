@@ -355,9 +355,45 @@ void World::AddObject(Scene* scene, std::unique_ptr<GameObject> go) {
     scene->objects_.push_back(std::move(go));
 }
 
-void World::AddRoot(Scene* scene, GameObject* go) { scene->roots_.push_back(go); }
+void World::AddRoot(Scene* scene, GameObject* go) {
+    if (scene->holes_ > 0 && scene->holes_ * 2 >= scene->roots_.size()) CompactRoots(scene);
+    go->rootSlot_ = scene->roots_.size();
+    scene->roots_.push_back(go);
+}
 
-void World::RemoveRoot(Scene* scene, GameObject* go) { std::erase(scene->roots_, go); }
+void World::RemoveRoot(Scene* scene, GameObject* go) {
+    auto& roots = scene->roots_;
+    if (go->rootSlot_ >= roots.size() || roots[go->rootSlot_] != go) return;  // not a root of this scene
+    roots[go->rootSlot_] = nullptr;
+    ++scene->holes_;
+    while (!roots.empty() && !roots.back()) {
+        roots.pop_back();
+        --scene->holes_;
+    }
+}
+
+void World::CompactRoots(const Scene* scene) {
+    if (scene->holes_ == 0) return;
+    auto& roots = scene->roots_;
+    size_t kept = 0;
+    for (GameObject* go : roots)
+        if (go) {
+            go->rootSlot_ = kept;
+            roots[kept++] = go;
+        }
+    roots.resize(kept);
+    scene->holes_ = 0;
+}
+
+void World::MoveRoot(Scene* scene, GameObject* go, int index) {
+    CompactRoots(scene);
+    auto& roots = scene->roots_;
+    if (go->rootSlot_ >= roots.size() || roots[go->rootSlot_] != go) return;
+    roots.erase(roots.begin() + std::ptrdiff_t(go->rootSlot_));
+    index = std::clamp(index, 0, int(roots.size()));
+    roots.insert(roots.begin() + index, go);
+    for (size_t i = 0; i < roots.size(); ++i) roots[i]->rootSlot_ = i;
+}
 
 void World::MoveSubtree(GameObject* root, Scene* to) {
     std::vector<GameObject*> tree;
@@ -379,7 +415,7 @@ void World::MoveSubtree(GameObject* root, Scene* to) {
 void World::UnloadScene(Scene* scene) {
     SceneManager::sceneUnloaded.Invoke(scene);
     // Roots last-created first, so later objects never outlive what they were built on.
-    while (!scene->GetRootGameObjects().empty()) World::DestroyNow(scene->GetRootGameObjects().back());
+    while (!scene->roots_.empty()) World::DestroyNow(scene->roots_.back());  // never a null: see RemoveRoot
     while (!scene->objects_.empty()) World::DestroyNow(scene->objects_.back().get());
 }
 

@@ -39,7 +39,9 @@ public:
     static void AddObject(Scene* scene, std::unique_ptr<GameObject> go);
     static void MoveSubtree(GameObject* root, Scene* to);
     static void AddRoot(Scene* scene, GameObject* go);
-    static void RemoveRoot(Scene* scene, GameObject* go);
+    static void RemoveRoot(Scene* scene, GameObject* go);  // constant time
+    static void MoveRoot(Scene* scene, GameObject* go, int index);  // to that place in the hierarchy order
+    static void CompactRoots(const Scene* scene);  // squeezes out the places removed roots left
     static uint64_t NextSeq();
     // Makes a new active scene and tears the old one down; returns the new one, still empty.
     static Scene* ReplaceActive(int index, const std::string& name);

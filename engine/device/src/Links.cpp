@@ -56,8 +56,10 @@ std::string Refusal(const std::string& url) {
     return {};
 }
 
-// For the log: the link with anything unprintable shown as \xNN.
-std::string Printable(const std::string& url) {
+// For the log: scheme, host and path of the link (a query can carry tokens), anything unprintable
+// shown as \xNN.
+std::string ForLog(const std::string& link) {
+    const std::string url = Log::Address(link);
     std::string out;
     for (unsigned char c : url.substr(0, 200)) {
         if (c < 0x20 || c == 0x7f) {
@@ -101,14 +103,14 @@ bool Links::IsOpenable(const std::string& url) { return Refusal(url).empty(); }
 bool Links::Open(const std::string& url) {
     LinkState& s = S();
     if (std::string why = Refusal(url); !why.empty()) {
-        Log::Warning("[Links] refused to open \"" + Printable(url) + "\": " + why);
+        Log::Warning("[Links] refused to open \"" + ForLog(url) + "\": " + why);
         return false;
     }
     s.opened.push_back(url);
     const std::vector<std::string> argv{DeviceSettings::Current().linkOpener, url};
     if (s.launcher) return s.launcher(argv);
     if (Loop::config().headless) {
-        Log::Info("[Links] headless run, not opening " + url);
+        Log::Info("[Links] headless run, not opening " + ForLog(url));
         return true;
     }
     return Spawn(argv);

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonReader.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Loop.hpp"
 #include "engine/core/Report.hpp"
@@ -216,8 +217,15 @@ bool InputScript::LoadText(const std::string& text, const std::string& sourceNam
         Loop::AddResetHook([] { InputScript::Reset(); });
     }
     Reset();
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_object() && doc.contains("events")) doc = doc["events"];
+    // Depth-bounded: a deeply nested file is refused here, before anything copies or walks it.
+    std::string why;
+    std::optional<nlohmann::json> parsed = JsonReader::Parse(text, &why);
+    if (!parsed) {
+        Log::Error("[Input Script]: " + sourceName + ": not a JSON list of events: " + why);
+        return false;
+    }
+    nlohmann::json doc = std::move(*parsed);
+    if (doc.is_object() && doc.contains("events")) doc = nlohmann::json(std::move(doc["events"]));
     if (!doc.is_array()) {
         Log::Error("[Input Script]: " + sourceName + ": expected a list of events");
         return false;

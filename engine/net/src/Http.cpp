@@ -69,17 +69,9 @@ bool ValidHeader(const std::string& name, const std::string& value) {
     return true;
 }
 
-// Scheme, host and path: what a log line may show of a request (no credentials, no query).
 std::string ForLog(const HttpRequest& r) {
-    if (!r.logName.empty()) return std::string(r.method == HttpMethod::Post ? "POST " : "GET ") + r.logName;
-    std::string url = r.url.substr(0, r.url.find_first_of("?#"));
-    if (auto scheme = url.find("://"); scheme != std::string::npos) {
-        auto hostStart = scheme + 3;
-        auto at = url.find('@', hostStart);
-        auto slash = url.find('/', hostStart);
-        if (at != std::string::npos && (slash == std::string::npos || at < slash)) url.erase(hostStart, at + 1 - hostStart);
-    }
-    return std::string(r.method == HttpMethod::Post ? "POST " : "GET ") + url;
+    const char* method = r.method == HttpMethod::Post ? "POST " : "GET ";
+    return method + (r.logName.empty() ? Log::Address(r.url) : r.logName);
 }
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "engine/core/Log.hpp"
+#include "engine/storage/FolderLock.hpp"
 
 namespace engine {
 namespace {
@@ -44,11 +45,13 @@ void SyncFolder(const std::string& folder) {
     if (fd >= 0) ::close(fd);
 }
 
-// A writer killed mid-write leaves its temporary file behind; the next good write clears such leftovers.
+// A writer killed mid-write leaves its temporary file behind; the next good write clears such leftovers,
+// unless another run holds the folder: those may be its writes in progress.
 void RemoveLeftovers(const std::string& path) {
     std::filesystem::path target(path);
     std::string prefix = target.filename().string() + ".tmp-";
     std::error_code ec;
+    if (!FolderLock::NoOtherRun(Folder(path))) return;
     for (auto it = std::filesystem::directory_iterator(Folder(path), ec); !ec && it != std::filesystem::directory_iterator();
          it.increment(ec)) {
         std::string name = it->path().filename().string();
@@ -57,36 +60,99 @@ void RemoveLeftovers(const std::string& path) {
     }
 }
 
+// The file a write to `path` replaces: the end of its chain of symbolic links, so that a link the
+// player made (to a synced folder, say) is written through and kept. Empty (errno set) on a loop.
+std::string Target(const std::string& path) {
+    std::filesystem::path p(path);
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(p, ec))) return p.string();
+        std::filesystem::path next = std::filesystem::read_symlink(p, ec);
+        if (ec) return p.string();
+        p = next.is_absolute() ? next : p.parent_path() / next;
+    }
+    errno = ELOOP;
+    return "";
+}
+
+bool Exists(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+struct Failure {
+    const char* step = nullptr;  // none: no failure
+    std::string why;
+};
+
+// `bytes` in a new temporary file beside `path`, flushed and synced; its name, or "" with `failed`
+// set (the temporary removed).
+std::string WriteTemp(const std::string& path, std::string_view bytes, Failure& failed) {
+    std::string temp = path + ".tmp-XXXXXX";
+    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) {
+        failed = {"create", Errno()};
+        return "";
+    }
+    if (!WriteAll(fd, bytes))
+        failed = {"write", Errno()};
+    else if (::fsync(fd) != 0)
+        failed = {"sync", Errno()};
+    if (::close(fd) != 0 && !failed.step) failed = {"close", Errno()};
+    if (failed.step) {
+        ::unlink(temp.c_str());
+        return "";
+    }
+    return temp;
+}
+
+// Renames `from` to "<path>.<tag>-YYYYMMDD-HHMMSS" ("-2", "-3", ... added when that name is taken),
+// never replacing a file set aside earlier. The new name, or "" (errno set).
+std::string RenameDated(const std::string& from, const std::string& path, std::string_view tag) {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::string base = path + "." + std::string(tag) + "-" + stamp;
+    for (int n = 1; n < 1000; ++n) {
+        std::string target = n == 1 ? base : base + "-" + std::to_string(n);
+        int moved = ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE);
+        if (moved != 0 && (errno == EINVAL || errno == ENOSYS)) {  // a file system without that flag
+            if (std::filesystem::exists(target))
+                errno = EEXIST;
+            else
+                moved = ::rename(from.c_str(), target.c_str());
+        }
+        if (moved == 0) {
+            SyncFolder(Folder(path));
+            return target;
+        }
+        if (errno != EEXIST) break;
+    }
+    return "";
+}
+
 }  // namespace
 
 std::string Files::Join(const std::string& folder, std::string_view name) {
     return (std::filesystem::path(folder) / std::filesystem::path(name)).string();
 }
 
-bool Files::WriteAtomic(const std::string& path, std::string_view bytes) {
-    std::string temp = path + ".tmp-XXXXXX";
-    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) {
-        Log::Error("[Files]: cannot write \"" + path + "\": " + Errno());
+bool Files::WriteAtomic(const std::string& link, std::string_view bytes) {
+    const std::string path = Target(link);
+    if (path.empty()) {
+        Log::Error("[Files]: cannot write \"" + link + "\": " + Errno());
         return false;
     }
-    const char* step = nullptr;
-    if (!WriteAll(fd, bytes))
-        step = "write";
-    else if (::fsync(fd) != 0)
-        step = "sync";
-    std::string why = step ? Errno() : std::string();
-    if (::close(fd) != 0 && !step) {
-        step = "close";
-        why = Errno();
-    }
-    if (!step && ::rename(temp.c_str(), path.c_str()) != 0) {
-        step = "rename";
-        why = Errno();
-    }
-    if (step) {
-        ::unlink(temp.c_str());
-        Log::Error("[Files]: cannot write \"" + path + "\" (" + step + "): " + why + "; the old file is kept");
+    const bool hadFile = Exists(path);
+    Failure failed;
+    std::string temp = WriteTemp(path, bytes, failed);
+    if (!temp.empty() && ::rename(temp.c_str(), path.c_str()) != 0) failed = {"rename", Errno()};
+    if (failed.step) {
+        if (!temp.empty()) ::unlink(temp.c_str());
+        Log::Error("[Files]: cannot write \"" + link + "\" (" + failed.step + "): " + failed.why +
+                   (hadFile ? "; the old file is kept" : "; there was no earlier file"));
         return false;
     }
     SyncFolder(Folder(path));
@@ -96,7 +162,9 @@ bool Files::WriteAtomic(const std::string& path, std::string_view bytes) {
 
 Files::ReadResult Files::Read(const std::string& path, size_t maxBytes) {
     ReadResult result;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opening a FIFO for reading waits for a writer: open without waiting, then refuse what is not a
+    // plain file. (Without O_NONBLOCK a "save" made a FIFO hangs the game at start.)
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         result.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
         result.error = Errno();
@@ -143,31 +211,36 @@ Files::ReadResult Files::Read(const std::string& path, size_t maxBytes) {
     return result;
 }
 
-std::string Files::MoveAside(const std::string& path, std::string_view tag) {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    ::localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    std::string base = path + "." + std::string(tag) + "-" + stamp;
-    for (int n = 1; n < 1000; ++n) {
-        std::string target = n == 1 ? base : base + "-" + std::to_string(n);
-        // Never replaces a file set aside earlier.
-        int moved = ::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE);
-        if (moved != 0 && (errno == EINVAL || errno == ENOSYS)) {  // a file system without that flag
-            if (std::filesystem::exists(target))
-                errno = EEXIST;
-            else
-                moved = ::rename(path.c_str(), target.c_str());
-        }
-        if (moved == 0) {
-            SyncFolder(Folder(path));
-            return target;
-        }
-        if (errno != EEXIST) break;
+std::string Files::MoveAside(const std::string& link, std::string_view tag) {
+    // A link's target is set aside in its own folder; the link stays, for the next write to go through.
+    const std::string path = Target(link);
+    std::string target = path.empty() ? "" : RenameDated(path, path, tag);
+    if (target.empty()) Log::Error("[Files]: cannot move \"" + link + "\" aside: " + Errno());
+    return target;
+}
+
+std::string Files::CopyAside(const std::string& link, std::string_view tag, size_t maxBytes) {
+    const std::string path = Target(link);
+    if (path.empty()) {
+        Log::Error("[Files]: cannot copy \"" + link + "\" aside: " + Errno());
+        return "";
     }
-    Log::Error("[Files]: cannot move \"" + path + "\" aside: " + Errno());
-    return "";
+    ReadResult read = Read(path, maxBytes);
+    if (read.status != ReadStatus::Ok) {
+        Log::Error("[Files]: cannot copy \"" + link + "\" aside: " + read.error);
+        return "";
+    }
+    Failure failed;
+    std::string temp = WriteTemp(path, read.bytes, failed);
+    std::string target = temp.empty() ? "" : RenameDated(temp, path, tag);
+    if (target.empty()) {
+        if (!temp.empty()) {
+            failed = {"rename", Errno()};
+            ::unlink(temp.c_str());
+        }
+        Log::Error("[Files]: cannot copy \"" + link + "\" aside (" + failed.step + "): " + failed.why);
+    }
+    return target;
 }
 
 }  // namespace engine

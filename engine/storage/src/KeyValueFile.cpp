@@ -6,71 +6,180 @@
 #include <cstdlib>
 #include <limits>
 
+#include "engine/core/JsonReader.hpp"
+#include "engine/core/Utf8.hpp"
+
 namespace engine {
 namespace {
 
 using Json = nlohmann::json;
 
-// Far deeper than any record; keeps a hostile file from building a tree that later code walks
-// recursively.
-constexpr int kMaxDepth = 64;
+constexpr int kMaxDepth = JsonReader::DefaultMaxDepth;
 
-std::string Text(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+// Compact JSON byte for byte as the library's dump() spells it, without its set-up for every call and
+// the string it makes each time. Texts that are not valid UTF-8, floats and binaries go to the library,
+// which replaces the bad bytes and formats floats its own way.
+void AppendLibrary(std::string& out, const Json& value) {
+    out += value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+void AppendString(std::string& out, const std::string& text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    const size_t start = out.size();
+    bool checked = false;  // the UTF-8 of the rest, checked at its first non-ASCII byte
+    out += '"';
+    size_t plain = 0;  // start of the run of bytes copied as they are
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            if (!checked && !Utf8::IsValid(std::string_view(text).substr(i))) {
+                out.resize(start);
+                return AppendLibrary(out, Json(text));
+            }
+            checked = true;
+            continue;
+        }
+        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        out.append(text, plain, i - plain);
+        plain = i + 1;
+        char escape = 0;
+        switch (c) {
+            case '"': escape = '"'; break;
+            case '\\': escape = '\\'; break;
+            case '\b': escape = 'b'; break;
+            case '\t': escape = 't'; break;
+            case '\n': escape = 'n'; break;
+            case '\f': escape = 'f'; break;
+            case '\r': escape = 'r'; break;
+        }
+        if (escape) {
+            const char pair[2] = {'\\', escape};
+            out.append(pair, 2);
+        } else {
+            const char code[6] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 15]};
+            out.append(code, 6);
+        }
+    }
+    out.append(text, plain, std::string::npos);
+    out += '"';
+}
+
+template <class N>
+void AppendInteger(std::string& out, N n) {
+    char digits[24];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+}
+
+// False when `value` holds containers deeper than the reader takes; `depth` containers enclose it.
+bool AppendCompact(std::string& out, const Json& value, int depth) {
+    switch (value.type()) {
+        case Json::value_t::null: out.append("null", 4); return true;
+        case Json::value_t::boolean:
+            if (value.get<bool>())
+                out.append("true", 4);
+            else
+                out.append("false", 5);
+            return true;
+        case Json::value_t::number_integer: AppendInteger(out, value.get<int64_t>()); return true;
+        case Json::value_t::number_unsigned: AppendInteger(out, value.get<uint64_t>()); return true;
+        case Json::value_t::string: AppendString(out, value.get_ref<const std::string&>()); return true;
+        case Json::value_t::array: {
+            if (depth >= kMaxDepth) return false;
+            out += '[';
+            bool first = true;
+            for (const Json& item : value) {
+                if (!first) out += ',';
+                first = false;
+                if (!AppendCompact(out, item, depth + 1)) return false;
+            }
+            out += ']';
+            return true;
+        }
+        case Json::value_t::object: {
+            if (depth >= kMaxDepth) return false;
+            out += '{';
+            bool first = true;
+            for (const auto& [key, item] : value.get_ref<const Json::object_t&>()) {
+                if (!first) out += ',';
+                first = false;
+                AppendString(out, key);
+                out += ':';
+                if (!AppendCompact(out, item, depth + 1)) return false;
+            }
+            out += '}';
+            return true;
+        }
+        default: AppendLibrary(out, value); return true;  // floats, binaries; a discarded value is never stored
+    }
+}
+
+// A value as the file spells it: a list one item to a line, anything else compact. Lists of records
+// lie inside the file's object and their array.
+constexpr int kRecordDepth = 2;
 
 }  // namespace
+
+bool KeyValueFile::ListText::Add(const Json& record) {
+    text_ += text_.empty() ? "[\n    " : ",\n    ";
+    return AppendCompact(text_, record, kRecordDepth);
+}
+
+std::string KeyValueFile::ListText::Finish() {
+    if (text_.empty()) return "[]";
+    text_ += "\n  ]";
+    return std::move(text_);
+}
 
 std::optional<KeyValueFile> KeyValueFile::Parse(std::string_view text, std::string* error) {
     auto fail = [&](std::string why) {
         if (error) *error = std::move(why);
         return std::nullopt;
     };
-    // The object itself keeps its keys sorted; the file's order is taken from the parser's key events.
-    bool tooDeep = false;
+    // The object itself keeps its keys sorted; the file's order is taken from the reader's key events.
     std::vector<std::string> order;
-    Json root;
-    try {
-        root = Json::parse(text.begin(), text.end(), [&](int depth, Json::parse_event_t event, Json& parsed) {
-            if (depth > kMaxDepth) {
-                tooDeep = true;
-                return false;
-            }
-            if (depth == 1 && event == Json::parse_event_t::key) order.push_back(parsed.get<std::string>());
-            return true;
-        });
-    } catch (const Json::exception& e) {
-        return fail(e.what());
-    }
-    if (tooDeep) return fail("values are nested more than " + std::to_string(kMaxDepth) + " deep");
-    if (!root.is_object()) return fail("the file is not a JSON object");
+    JsonReader::Options options;
+    options.topLevelKey = [&](const std::string& key) { order.push_back(key); };
+    std::string why;
+    std::optional<Json> root = JsonReader::Parse(text, options, &why);
+    if (!root) return fail(std::move(why));
+    if (!root->is_object()) return fail("the file is not a JSON object");
     KeyValueFile file;
-    file.entries_.reserve(root.size());
+    file.entries_.reserve(root->size());
     for (std::string& key : order) {
-        auto it = root.find(key);
-        if (it == root.end()) continue;  // a repeated key, already taken (the last value wins)
-        file.entries_.emplace_back(std::move(key), std::move(*it));
-        root.erase(it);
+        auto it = root->find(key);
+        if (it == root->end()) continue;  // a repeated key, already taken (the last value wins)
+        file.entries_.push_back(Entry{std::move(key), std::move(*it), std::string()});
+        root->erase(it);
     }
     return file;
 }
 
 std::string KeyValueFile::Dump() const {
-    std::string out = "{\n";
-    for (size_t i = 0; i < entries_.size(); ++i) {
-        const auto& [key, value] = entries_[i];
-        out += "  " + Text(key) + ": ";
-        if (value.is_array() && !value.empty()) {
-            out += "[\n";
-            for (size_t j = 0; j < value.size(); ++j) {
-                out += "    " + Text(value[j]);
-                out += j + 1 < value.size() ? ",\n" : "\n";
+    size_t size = 4;
+    for (const Entry& e : entries_) {
+        if (e.text.empty()) {
+            if (e.tree->is_array() && !e.tree->empty()) {
+                ListText list(e.tree->size());
+                for (const Json& item : *e.tree) list.Add(item);  // the tree came from the reader: within bounds
+                e.text = list.Finish();
+            } else {
+                AppendCompact(e.text, *e.tree, 1);
             }
-            out += "  ]";
-        } else {
-            out += Text(value);
         }
+        size += e.key.size() + e.text.size() + 8;
+    }
+    std::string out;
+    out.reserve(size);
+    out += "{\n";
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        out += "  ";
+        AppendString(out, entries_[i].key);
+        out += ": ";
+        out += entries_[i].text;
         out += i + 1 < entries_.size() ? ",\n" : "\n";
     }
-    return out + "}\n";
+    out += "}\n";
+    return out;
 }
 
 bool KeyValueFile::NumbersInRange(const Json& value) {
@@ -92,29 +201,41 @@ bool KeyValueFile::NumbersInRange(const Json& value) {
 }
 
 const Json* KeyValueFile::Find(std::string_view key) const {
-    for (const auto& [k, v] : entries_)
-        if (k == key) return &v;
+    for (const Entry& e : entries_) {
+        if (e.key != key) continue;
+        if (!e.tree) {
+            // Our own text: it always parses. Were it ever not to, every typed read says WrongType.
+            std::optional<Json> parsed = JsonReader::Parse(e.text);
+            e.tree = parsed ? std::move(*parsed) : Json(Json::value_t::discarded);
+        }
+        return &*e.tree;
+    }
     return nullptr;
 }
 
-void KeyValueFile::Store(std::string_view key, Json value) {
-    for (auto& [k, v] : entries_)
-        if (k == key) {
-            v = std::move(value);
-            return;
-        }
-    entries_.emplace_back(std::string(key), std::move(value));
+KeyValueFile::Entry& KeyValueFile::Slot(std::string_view key) {
+    for (Entry& e : entries_)
+        if (e.key == key) return e;
+    return entries_.emplace_back(Entry{std::string(key), std::nullopt, std::string()});
 }
 
-bool KeyValueFile::HasKey(std::string_view key) const { return Find(key) != nullptr; }
+void KeyValueFile::Store(std::string_view key, Json value) {
+    Entry& e = Slot(key);
+    e.tree = std::move(value);
+    e.text.clear();
+}
+
+bool KeyValueFile::HasKey(std::string_view key) const {
+    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.key == key; });
+}
 
 bool KeyValueFile::DeleteKey(std::string_view key) {
-    return std::erase_if(entries_, [&](const auto& e) { return e.first == key; }) > 0;
+    return std::erase_if(entries_, [&](const Entry& e) { return e.key == key; }) > 0;
 }
 
 std::vector<std::string> KeyValueFile::Keys() const {
     std::vector<std::string> keys;
-    for (const auto& e : entries_) keys.push_back(e.first);
+    for (const Entry& e : entries_) keys.push_back(e.key);
     return keys;
 }
 

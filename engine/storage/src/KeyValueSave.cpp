@@ -54,11 +54,12 @@ KeyValueFile& KeyValueSave::File() {
 bool KeyValueSave::HasKey(std::string_view key) { return File().HasKey(key); }
 
 bool KeyValueSave::Save(std::string_view key, float value) {
-    if (!File().Set(key, value)) {
-        Log::Error(kPrefix + ("refusing to store " + std::to_string(value)) + " under " + Quoted(key));
-        return false;
-    }
-    return Commit();
+    return File().Set(key, value) ? Commit() : Refuse(key, std::to_string(value));
+}
+
+bool KeyValueSave::Refuse(std::string_view key, const std::string& what) {
+    Log::Error(kPrefix + ("refusing to store " + what) + " under " + Quoted(key));
+    return false;
 }
 
 bool KeyValueSave::DeleteKey(std::string_view key) { return File().DeleteKey(key) ? Commit() : true; }
@@ -73,7 +74,14 @@ bool KeyValueSave::Commit() {
         Log::Error(kPrefix + ("not written: " + Quoted(s.path)) + " could not be read and is kept as it is");
         return false;
     }
-    return Files::WriteAtomic(s.path, s.file.Dump());
+    const std::string text = s.file.Dump();
+    if (text.size() > MaxFileBytes) {
+        // The next start would refuse it and set it aside: keep the last file that can be read.
+        Log::Error(kPrefix + ("not written: " + Quoted(s.path)) + " would be " + std::to_string(text.size()) +
+                   " bytes, more than the " + std::to_string(MaxFileBytes) + " it may hold");
+        return false;
+    }
+    return Files::WriteAtomic(s.path, text);
 }
 
 bool KeyValueSave::Found(KeyValueFile::Status status, std::string_view key, const char* type) {

@@ -6,6 +6,7 @@
 
 #include "NrbfBytes.hpp"
 #include "NrbfFormat.hpp"
+#include "engine/core/Utf8.hpp"
 #include "engine/storage/Nrbf.hpp"
 
 namespace engine::nrbf {
@@ -15,7 +16,7 @@ using namespace format;
 
 class Reader {
 public:
-    Reader(std::string_view bytes, const ReadLimits& limits) : in_(bytes), limits_(limits) {}
+    Reader(std::string_view bytes, const Limits& limits) : in_(bytes), limits_(limits) {}
 
     ReadResult Run() {
         ReadResult result;
@@ -53,6 +54,12 @@ private:
 
     bool U8(uint8_t& v) { return in_.U8(v) || Truncated(); }
     bool I32(int32_t& v) { return in_.I32(v) || Truncated(); }
+    // A class, member, type or library name: the run-time resolves it, and cannot from bytes that are
+    // not UTF-8 (its decoder refuses them).
+    bool Name(std::string& s) {
+        if (!Text(s)) return false;
+        return Utf8::IsValid(s) || Fail("a class, member or library name is not valid UTF-8");
+    }
     bool Text(std::string& s) {
         switch (in_.LengthPrefixed(s)) {
             case ByteReader::StringStatus::Ok: return true;
@@ -119,7 +126,7 @@ private:
     bool ReadLibrary() {
         int32_t id;
         std::string name;
-        if (!I32(id) || !Text(name)) return false;
+        if (!I32(id) || !Name(name)) return false;
         if (!libraries_.emplace(id, std::move(name)).second)
             return Fail("library " + std::to_string(id) + " is defined twice");
         return true;
@@ -171,12 +178,12 @@ private:
     bool ReadClassWithLayout(bool hasLibrary, int depth, uint32_t& index) {
         auto info = std::make_shared<ClassInfo>();
         int32_t id, count;
-        if (!I32(id) || !Text(info->name)) return false;
+        if (!I32(id) || !Name(info->name)) return false;
         // Each member takes at least a name byte and a type byte.
         if (!Count(count, std::min(limits_.maxMembers, in_.remaining() / 2), "class members")) return false;
         info->members.resize(size_t(count));
         for (MemberInfo& m : info->members)
-            if (!Text(m.name)) return false;
+            if (!Name(m.name)) return false;
         std::vector<uint8_t> kinds(static_cast<size_t>(count));
         for (uint8_t& k : kinds)
             if (!U8(k)) return false;
@@ -212,10 +219,10 @@ private:
             case uint8_t(BinaryType::StringArray): type = Type::StringArray(); return true;
             case uint8_t(BinaryType::SystemClass):
                 type = Type::SystemClass({});
-                return Text(type.className);
+                return Name(type.className);
             case uint8_t(BinaryType::Class):
                 type = Type::Class({}, {});
-                return Text(type.className) && LibraryName(type.library);
+                return Name(type.className) && LibraryName(type.library);
             case uint8_t(BinaryType::PrimitiveArray): return Fail("arrays of primitives are not supported");
         }
         return Fail("unknown member type " + std::to_string(kind));
@@ -371,7 +378,7 @@ private:
     }
 
     ByteReader in_;
-    ReadLimits limits_;
+    Limits limits_;
     Document doc_;
     std::unordered_map<int32_t, uint32_t> objects_;  // stream id -> document index
     std::unordered_map<int32_t, std::string> libraries_;
@@ -384,6 +391,6 @@ private:
 
 }  // namespace
 
-ReadResult Read(std::string_view bytes, const ReadLimits& limits) { return Reader(bytes, limits).Run(); }
+ReadResult Read(std::string_view bytes, const Limits& limits) { return Reader(bytes, limits).Run(); }
 
 }  // namespace engine::nrbf

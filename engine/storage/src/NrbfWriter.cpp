@@ -1,6 +1,8 @@
 // The writer follows the run-time's own layout: the root first, then every object it refers to in the
 // order first met (breadth first); strings inline where first met; a library record just before the
 // first record that names it; each class layout in full once, later instances by the id of the first.
+// Objects other than strings are always written by reference, so nothing nests deeper than a string
+// inside its owner: the reader's depth limit is never reached.
 #include <deque>
 #include <limits>
 #include <map>
@@ -8,6 +10,7 @@
 
 #include "NrbfBytes.hpp"
 #include "NrbfFormat.hpp"
+#include "engine/core/Utf8.hpp"
 #include "engine/storage/Nrbf.hpp"
 
 namespace engine::nrbf {
@@ -41,7 +44,7 @@ struct Where {
 
 class Writer {
 public:
-    explicit Writer(const Document& doc) : doc_(doc), ids_(doc.size(), 0) {}
+    Writer(const Document& doc, const Limits& limits) : doc_(doc), limits_(limits), ids_(doc.size(), 0) {}
 
     WriteResult Run() {
         WriteResult result;
@@ -76,10 +79,22 @@ private:
     int32_t Schedule(Ref ref) {
         int32_t& id = ids_[ref.index];
         if (id == 0) {
-            id = nextId_++;
+            id = NewObjectId();
             queue_.push_back(ref.index);
         }
         return id;
+    }
+
+    // What the reader would refuse is not written.
+    int32_t NewObjectId() {
+        if (++objects_ > limits_.maxObjects)
+            Fail("more than " + std::to_string(limits_.maxObjects) + " objects, which the reader refuses");
+        return nextId_++;
+    }
+    void CountValues(size_t n) {
+        values_ += n;
+        if (values_ > limits_.maxValues)
+            Fail("more than " + std::to_string(limits_.maxValues) + " values, which the reader refuses");
     }
 
     int32_t Library(const std::string& name) {
@@ -93,8 +108,12 @@ private:
         return id;
     }
 
-    void LengthPrefixed(const std::string& text) {
+    // Names and texts alike: the run-time's decoder refuses bytes that are not UTF-8.
+    void LengthPrefixed(const std::string& text, const Where* where = nullptr) {
         if (text.size() > kMaxLength) return Fail("a string is longer than the stream can hold");
+        if (!Utf8::IsValid(text))
+            return Fail((where ? "the text of " + where->Text() : std::string("a name or text")) +
+                        " is not valid UTF-8, which the run-time refuses");
         out_.LengthPrefixed(text);
     }
 
@@ -131,6 +150,7 @@ private:
         if (object.values.size() != info->members.size())
             return Fail(info->name + ": " + std::to_string(object.values.size()) + " values for " +
                         std::to_string(info->members.size()) + " members");
+        CountValues(object.values.size());
         auto layout = layouts_.find(info);
         if (layout != layouts_.end()) {
             out_.U8(ClassWithId);
@@ -147,7 +167,9 @@ private:
 
     void WriteLayout(int32_t id, const ClassInfo& info) {
         if (info.name.empty()) return Fail("a class layout has no name");
-        if (info.members.size() > kMaxLength) return Fail(info.name + ": too many members");
+        if (info.members.size() > limits_.maxMembers)
+            return Fail(info.name + ": more than " + std::to_string(limits_.maxMembers) +
+                        " members, which the reader refuses");
         // Libraries go before the record that names them.
         std::map<std::string, int32_t> used;
         if (!info.library.empty()) used[info.library] = Library(info.library);
@@ -172,6 +194,7 @@ private:
 
     void WriteArray(int32_t id, const ArrayObject& array) {
         if (array.items.size() > kMaxLength) return Fail("an array is longer than the stream can hold");
+        CountValues(array.items.size());
         const Type& element = array.element;
         if (!CheckType(element, "array element")) return;
         auto length = int32_t(array.items.size());
@@ -255,10 +278,10 @@ private:
         if (!object)
             return Fail(where.Text() + ": reference to object " + std::to_string(ref->index) + ", which does not exist");
         if (const auto* s = std::get_if<StringObject>(object); s && ids_[ref->index] == 0) {
-            int32_t id = ids_[ref->index] = nextId_++;
+            int32_t id = ids_[ref->index] = NewObjectId();
             out_.U8(BinaryObjectString);
             out_.I32(id);
-            LengthPrefixed(s->text);
+            LengthPrefixed(s->text, &where);
             return;
         }
         int32_t id = std::holds_alternative<StringObject>(*object) ? ids_[ref->index] : Schedule(*ref);
@@ -267,10 +290,12 @@ private:
     }
 
     const Document& doc_;
+    const Limits& limits_;
     ByteWriter out_;
     std::vector<int32_t> ids_;  // stream id per object; 0 until it is given one
     std::deque<uint32_t> queue_;
     int32_t nextId_ = 1;
+    size_t objects_ = 0, values_ = 0;
     std::unordered_map<std::string, int32_t> libraries_;
     std::unordered_map<const ClassInfo*, int32_t> layouts_;  // layout -> id of the object written with it
     std::string error_;
@@ -278,6 +303,6 @@ private:
 
 }  // namespace
 
-WriteResult Write(const Document& document) { return Writer(document).Run(); }
+WriteResult Write(const Document& document, const Limits& limits) { return Writer(document, limits).Run(); }
 
 }  // namespace engine::nrbf

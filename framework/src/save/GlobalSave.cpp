@@ -68,6 +68,7 @@ GlobalSave GlobalSave::Snapshot() const {
     copy.lastExitTime = lastExitTime;
     copy.lastFlushTime = lastFlushTime;
     copy.Time = Time;
+    copy.keepFileBeforeWrite = keepFileBeforeWrite;
     copy.listCapacity_ = listCapacity_;
     copy.listVersion_ = listVersion_;
     return copy;

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/Application.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Loop.hpp"
@@ -22,6 +23,7 @@ struct State {
     bool isSaveRequired = false;
     engine::Event<> onSaveLoaded;
     engine::Ref<SaveCallbackReceiver> receiver;
+    bool lastWriteFailed = false;  // the last write reported
     int pollSystem = 0;  // the frame-loop system that reports finished writes; 0: none
 };
 
@@ -38,6 +40,7 @@ SaveWriter& Writer() {
 }
 
 void Written(bool ok) {
+    S().lastWriteFailed = !ok;
     if (ok) {
         engine::Log::Info(kSaved);
         return;
@@ -109,15 +112,23 @@ void SaveController::Save(bool forceSave, bool useThreads) {
     if (useThreads && wrapper->UseThreads()) {
         // The worker gets a copy of the stored part: the main thread may change the live root at once.
         auto snapshot = std::make_shared<const GlobalSave>(s.globalSave->Snapshot());
-        Writer().Post([wrapper, snapshot] { return wrapper->Save(*snapshot, SAVE_FILE_NAME); }, Written);
+        // That write keeps the file first if it must; a later one need not, unless this one fails.
+        s.globalSave->keepFileBeforeWrite = false;
+        Writer().Post([wrapper, snapshot] { return wrapper->Save(*snapshot, SAVE_FILE_NAME); },
+                      [keep = snapshot->keepFileBeforeWrite](bool ok) {
+                          if (!ok && keep && S().globalSave) S().globalSave->keepFileBeforeWrite = true;
+                          Written(ok);
+                      });
     } else {
-        Written(WriteNow(*s.globalSave, SAVE_FILE_NAME));
+        const bool ok = WriteNow(*s.globalSave, SAVE_FILE_NAME);
+        if (ok) s.globalSave->keepFileBeforeWrite = false;
+        Written(ok);
     }
 }
 
 void SaveController::SaveCustom(GlobalSave& globalSave) {
     globalSave.Flush(false);
-    WriteNow(globalSave, SAVE_FILE_NAME);
+    if (WriteNow(globalSave, SAVE_FILE_NAME)) globalSave.keepFileBeforeWrite = false;
 }
 
 void SaveController::PresetsSave(const std::string& fileName) {
@@ -172,8 +183,11 @@ engine::nrbf::DateTime SaveController::LastExitTime() {
 
 void SaveController::OnQuit() {
     // The last state reaches the disk before the run ends, whatever the writer still had queued.
+    S().lastWriteFailed = false;
     Save(true, false);
+    const bool failed = S().lastWriteFailed;
     Writer().Stop();
+    if (failed) engine::Application::ReportExitFailure("the game could not be saved at quit (see the log)");
 }
 
 void SaveController::Reset() {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/Utf8.hpp"
+
 namespace Corvane {
 namespace {
 
@@ -49,6 +51,29 @@ const Layouts& L() {
         return l;
     }();
     return layouts;
+}
+
+// The run-time resolves every class by its name and library: a stream whose layouts differ from the
+// container's (a corrupted type name, say) does not load there, so it does not load here either.
+bool SameLayout(const nrbf::ClassInfo& read, const nrbf::ClassInfo& expected) {
+    return read.name == expected.name && read.library == expected.library && read.members == expected.members;
+}
+
+std::string LayoutError(const nrbf::Document& doc, const nrbf::ClassObject& root) {
+    const Layouts& l = L();
+    const std::string mismatch = "its class layouts are not those of the save container";
+    if (!SameLayout(*root.info, *l.root)) return mismatch;
+    auto arrayOfRecords = [&](const nrbf::Value* v) {
+        const nrbf::ArrayObject* a = v ? doc.ArrayAt(*v) : nullptr;
+        return (v && std::holds_alternative<nrbf::Null>(*v)) || (a && a->element == l.recordElement);
+    };
+    if (!arrayOfRecords(root.Find("saveObjects"))) return mismatch;
+    const nrbf::Value* list = root.Find("saveObjectsList");
+    if (list && !std::holds_alternative<nrbf::Null>(*list)) {
+        const nrbf::ClassObject* c = doc.ClassAt(*list);
+        if (!c || !SameLayout(*c->info, *l.list) || !arrayOfRecords(c->Find("_items"))) return mismatch;
+    }
+    return "";
 }
 
 template <class T>
@@ -101,6 +126,7 @@ std::optional<GlobalSave> SaveFile::Decode(std::string_view bytes, std::string* 
     const nrbf::Document& doc = *read.document;
     const nrbf::ClassObject* root = doc.root() ? doc.ClassAt(*doc.root()) : nullptr;
     if (!root || root->info->name != kRootClass) return fail("the root is not a " + kRootClass);
+    if (std::string why = LayoutError(doc, *root); !why.empty()) return fail(why);
 
     GlobalSave save;
     const float* gameTime = Member<float>(*root, "gameTime");
@@ -125,6 +151,7 @@ std::optional<GlobalSave> SaveFile::Decode(std::string_view bytes, std::string* 
         }
         const nrbf::ClassObject* r = doc.ClassAt(v);
         if (!r || r->info->name != kRecordClass) return fail("an element of saveObjects is not a " + kRecordClass);
+        if (!SameLayout(*r->info, *L().record)) return fail("a " + kRecordClass + " has another class layout");
         const int32_t* hash = Member<int32_t>(*r, "hash");
         const bool* restored = Member<bool>(*r, kRestoredMember);
         const nrbf::Value* json = r->Find("json");
@@ -132,9 +159,17 @@ std::optional<GlobalSave> SaveFile::Decode(std::string_view bytes, std::string* 
         if (!hash || !restored || !json || (!text && !std::holds_alternative<nrbf::Null>(*json)))
             return fail("a " + kRecordClass + " is malformed");
         GlobalSave::Record& record = shared[std::get<nrbf::Ref>(v).index];
-        if (!record)
-            record = std::make_shared<SavedDataContainer>(*hash, text ? std::optional<std::string>(*text) : std::nullopt,
-                                                          *restored);
+        if (!record) {
+            std::optional<std::string> json = text ? std::optional<std::string>(*text) : std::nullopt;
+            // The run-time's decoder refuses such a text, and writing it back would make the whole
+            // file unreadable there: the record starts from its defaults, the file is kept first.
+            if (json && !engine::Utf8::IsValid(*json)) {
+                save_detail::LogUnreadable(*hash, "its text is not valid UTF-8");
+                json.reset();
+                save.keepFileBeforeWrite = true;
+            }
+            record = std::make_shared<SavedDataContainer>(*hash, std::move(json), *restored);
+        }
         save.saveObjects.push_back(record);
     }
     return save;

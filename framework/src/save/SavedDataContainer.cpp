@@ -1,33 +1,15 @@
 #include "framework/save/SavedDataContainer.hpp"
 
+#include "engine/core/JsonReader.hpp"
 #include "engine/core/Log.hpp"
 #include "framework/core/CoreExtensions.hpp"
 
 namespace Corvane {
 
 namespace save_detail {
-namespace {
-// Far deeper than any save object's fields.
-constexpr int kMaxDepth = 64;
-}  // namespace
 
 std::optional<nlohmann::json> ParseJson(std::string_view text, std::string* error) {
-    bool tooDeep = false;
-    nlohmann::json value;
-    try {
-        value = nlohmann::json::parse(text.begin(), text.end(), [&](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-            tooDeep = tooDeep || depth > kMaxDepth;
-            return !tooDeep;
-        });
-    } catch (const nlohmann::json::exception& e) {
-        if (error) *error = e.what();
-        return std::nullopt;
-    }
-    if (tooDeep) {
-        if (error) *error = "values are nested more than " + std::to_string(kMaxDepth) + " deep";
-        return std::nullopt;
-    }
-    return value;
+    return engine::JsonReader::Parse(text, error);
 }
 
 std::string DumpJson(const nlohmann::json& value) {

@@ -92,6 +92,22 @@ bool Serializer::Serialize(const GlobalSave& globalSave, const std::string& file
         engine::Log::Error(kPrefix + ("not written: " + Quoted(path)) + ": " + error);
         return false;
     }
+    if (bytes.size() > kMaxFileBytes) {  // the next load would refuse it and set it aside
+        engine::Log::Error(kPrefix + ("not written: " + Quoted(path)) + " would be " + std::to_string(bytes.size()) +
+                           " bytes, more than the " + std::to_string(kMaxFileBytes) + " a load reads");
+        return false;
+    }
+    if (globalSave.keepFileBeforeWrite && FileExistsAtPath(path)) {
+        // A record of this root gave up its text; the file still holds it. Never lose it unkept.
+        std::string copy = engine::Files::CopyAside(path, "before-repair", kMaxFileBytes);
+        if (copy.empty()) {
+            engine::Log::Error(kPrefix + ("not written: " + Quoted(path)) +
+                               " holds a record that could not be read, and no copy of it could be kept");
+            return false;
+        }
+        engine::Log::Error(kPrefix + ("kept " + Quoted(path)) + " as it was in " + Quoted(copy) +
+                           ": a record in it could not be read and starts from its defaults");
+    }
     return engine::Files::WriteAtomic(path, bytes);
 }
 

@@ -100,3 +100,72 @@ TEST_F(SceneTest, TemplatesBuildFreshCopiesThatWakeOnceComplete) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> RootNames() {
+    std::vector<std::string> names;
+    for (GameObject* root : SceneManager::GetActiveScene()->GetRootGameObjects()) names.push_back(root->name());
+    return names;
+}
+
+// Destroys other roots while it is itself destroyed, as a holder of pooled objects may.
+struct TakesOthersAlong : Component {
+    std::vector<GameObject*> others;
+    void OnDestroy() override {
+        for (GameObject* go : others) DestroyImmediate(go);
+    }
+};
+
+}  // namespace
+
+TEST_F(SceneTest, RootsKeepTheirOrderThroughDestroysMovesAndReparenting) {
+    std::vector<GameObject*> roots;
+    for (int i = 0; i < 8; ++i) roots.push_back(GameObject::Create("r" + std::to_string(i)));
+    DestroyImmediate(roots[1]);
+    DestroyImmediate(roots[4]);
+    DestroyImmediate(roots[7]);  // the last one
+    EXPECT_EQ(RootNames(), (std::vector<std::string>{"r0", "r2", "r3", "r5", "r6"}));
+    EXPECT_EQ(SceneManager::GetActiveScene()->rootCount(), 5);
+
+    DestroyImmediate(roots[2]);
+    EXPECT_EQ(SceneManager::GetActiveScene()->rootCount(), 4) << "counted before the list is read again";
+    EXPECT_EQ(roots[5]->transform()->GetSiblingIndex(), 2);
+    roots[6]->transform()->SetSiblingIndex(0);
+    roots[0]->transform()->SetParent(roots[3]->transform());
+    GameObject* late = GameObject::Create("late");
+    EXPECT_EQ(RootNames(), (std::vector<std::string>{"r6", "r3", "r5", "late"}));
+    EXPECT_EQ(late->transform()->GetSiblingIndex(), 3);
+    roots[0]->transform()->SetParent(nullptr);
+    DontDestroyOnLoad(roots[3]);
+    EXPECT_EQ(RootNames(), (std::vector<std::string>{"r6", "r5", "late", "r0"}));
+    EXPECT_EQ(SceneManager::persistentScene()->GetRootGameObjects(), std::vector<GameObject*>{roots[3]});
+
+    // Many destroys between reads, then adds that squeeze the list as they go.
+    std::vector<GameObject*> many;
+    for (int i = 0; i < 100; ++i) many.push_back(GameObject::Create("m" + std::to_string(i)));
+    for (int i = 0; i < 100; ++i)
+        if (i % 10 != 3) DestroyImmediate(many[size_t(i)]);
+    for (int i = 0; i < 100; ++i) GameObject::Create("n")->transform()->SetAsLastSibling();
+    auto names = RootNames();
+    ASSERT_EQ(names.size(), 4u + 10u + 100u);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(names[4 + size_t(i)], "m" + std::to_string(i * 10 + 3));
+}
+
+TEST_F(SceneTest, UnloadingTearsDownRootsThatDestroyOtherRoots) {
+    SceneManager::AddToBuildList("Many", [](Scene&) {
+        std::vector<GameObject*> pooled;
+        for (int i = 0; i < 50; ++i) pooled.push_back(GameObject::Create("pooled"));
+        GameObject* holder = GameObject::Create("holder");
+        holder->AddComponent<TakesOthersAlong>()->others = {pooled[10], pooled[0], pooled[49]};
+        for (int i = 0; i < 50; ++i) GameObject::Create("after");
+    });
+    SceneManager::LoadScene("Many");
+    Loop::Frame();
+    EXPECT_EQ(SceneManager::GetActiveScene()->rootCount(), 101);
+    Ref<GameObject> any(GameObject::Find("pooled"));
+    SceneManager::LoadScene(1);
+    Loop::Frame();
+    EXPECT_FALSE(any);
+    EXPECT_EQ(RootNames(), std::vector<std::string>{"one"});
+}

@@ -83,3 +83,29 @@ TEST_F(LinksTest, AnOpenerThatCannotStartIsLogged) {
 }
 
 }  // namespace
+
+TEST_F(LinksTest, LogLinesShowNoQueryFragmentOrCredentials) {
+    Device().linkOpener = TempDir() + "/never-run";
+    struct Case {
+        const char* url;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"https://example.com/redeem?code=SECRET-123&user=7", "https://example.com/redeem"},
+        {"https://example.com/page#token=SECRET", "https://example.com/page"},
+        {"https://player:SECRET@example.com/a/b", "https://example.com/a/b"},
+        {"https://example.com?SECRET", "https://example.com"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        Log::Clear();
+        EXPECT_TRUE(Links::Open(c.url));
+        EXPECT_TRUE(Log::Contains(std::string("not opening ") + c.shown, LogLevel::Info));
+        EXPECT_FALSE(Log::Contains("SECRET"));
+    }
+    Log::Clear();
+    EXPECT_FALSE(Links::Open("https://example.com/a b?token=SECRET"));
+    EXPECT_TRUE(Log::Contains("refused to open \"https://example.com/a b\"", LogLevel::Warning));
+    EXPECT_FALSE(Log::Contains("SECRET"));
+    EXPECT_EQ(Links::opened().size(), 4u) << "the links themselves are opened whole";
+}

@@ -87,6 +87,21 @@ TEST_F(InputScriptTest, MalformedEventsAreLoggedAndSkipped) {
         EXPECT_EQ(InputScript::pendingCount(), 1) << c.event;
     }
     EXPECT_FALSE(InputScript::LoadText("{not json", "broken.json"));
-    EXPECT_TRUE(Log::Contains("broken.json: expected a list of events"));
+    EXPECT_TRUE(Log::Contains("broken.json: not a JSON list of events", LogLevel::Error));
     EXPECT_FALSE(InputScript::LoadFile(TempDir() + "/missing.json"));
+}
+
+TEST_F(InputScriptTest, DeeplyNestedFilesAreRefusedBeforeAnythingWalksThem) {
+    // Deep enough that copying the events recursively would run out of stack.
+    const std::string deep = std::string(300000, '[') + std::string(300000, ']');
+    const std::string prefix = R"({"events": [{"frame": 1, "type": "keyDown", "key": "W", "note": )";
+    EXPECT_FALSE(InputScript::LoadText(prefix + deep + "}]}", "deep.json"));
+    EXPECT_TRUE(Log::Contains("deep.json: not a JSON list of events: values are nested more than 64 deep", LogLevel::Error));
+    EXPECT_FALSE(InputScript::LoadText(deep, "deep-list.json"));
+    EXPECT_EQ(InputScript::pendingCount(), 0);
+
+    // The outer object, the list and the event leave 61 levels for a field.
+    const std::string fits = std::string(61, '[') + std::string(61, ']');
+    ASSERT_TRUE(InputScript::LoadText(prefix + fits + "}]}", "fits.json"));
+    EXPECT_EQ(InputScript::pendingCount(), 1);
 }

@@ -6,6 +6,7 @@
 using engine::KeyValueFile;
 using Status = KeyValueFile::Status;
 using storagetest::SaveItem;
+using namespace std::string_literals;
 
 namespace {
 
@@ -169,4 +170,70 @@ TEST(KeyValueFile, KeepsEntriesItDoesNotUnderstand) {
     ASSERT_TRUE(file);
     file->Set("Cost", 4);
     EXPECT_NE(file->Dump().find(R"("Future": {"kind":"long","value":[1,2]})"), std::string::npos);
+}
+
+TEST(KeyValueFile, SpellsValuesByteForByteAsTheJsonLibraryDoes) {
+    // Files written before keep their bytes: each value as the library's compact dump, lists one item
+    // to a line.
+    using Json = nlohmann::json;
+    const std::vector<Json> values = {
+        Json(nullptr), Json(true), Json(false), Json(0), Json(-2147483648LL), Json(18446744073709551615ULL),
+        Json(0.1), Json(1e300), Json(-0.0), Json(100.0), Json(""), Json("plain"), Json("非洲之星 😀"),
+        Json("quote \" backslash \\ slash /"), Json(std::string("\b\f\n\r\t\x01\x1f\x7f", 8)),
+        Json("bad \xc3\x28 utf-8 \xff"s), Json("cut \xe4\xb8"s),
+        Json::parse(R"({"Quantity":3,"ItemName":"x","Health":100,"IsBuyShop":false,"nested":{"b":[1,[2,{}]],"a":null}})"),
+        Json::array(), Json::object(),
+    };
+    KeyValueFile file;
+    std::string expected = "{\n";
+    for (size_t i = 0; i < values.size(); ++i) {
+        std::string key = "k" + std::to_string(i);
+        ASSERT_TRUE(file.Set(key, std::vector<Json>{values[i], values[i]}));
+        std::string item = values[i].dump(-1, ' ', false, Json::error_handler_t::replace);
+        expected += "  \"" + key + "\": [\n    " + item + ",\n    " + item + "\n  ],\n";
+    }
+    file.Set("last", std::string("tab\there"));
+    expected += "  \"last\": \"tab\\there\"\n}\n";
+    EXPECT_EQ(file.Dump(), expected);
+    // Read back and written again from the tree, the same bytes.
+    auto back = KeyValueFile::Parse(file.Dump());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Dump(), expected);
+}
+
+TEST(KeyValueFile, RefusesToStoreWhatItCouldNotReadBack) {
+    using Json = nlohmann::json;
+    auto nested = [](int depth) {
+        Json v = 1;
+        for (int i = 0; i < depth; ++i) v = Json::array({v});
+        return v;
+    };
+    // The file's object and the list hold each record: 62 more levels reach the reader's 64.
+    KeyValueFile file;
+    ASSERT_TRUE(file.Set("fits", std::vector<Json>{nested(62)}));
+    EXPECT_FALSE(file.Set("deep", std::vector<Json>{Json(1), nested(63)}));
+    EXPECT_FALSE(file.HasKey("deep"));
+    std::string error;
+    auto back = KeyValueFile::Parse(file.Dump(), &error);
+    ASSERT_TRUE(back) << error;
+    std::vector<Json> records;
+    EXPECT_EQ(back->Get("fits", records), Status::Found);
+    EXPECT_EQ(records, std::vector<Json>{nested(62)});
+}
+
+TEST(KeyValueFile, AVeryLongListReadsBackWhole) {
+    // Far more records than a warehouse holds; the reader's work grows with the file, no faster.
+    std::vector<SaveItem> records(200000);
+    for (size_t i = 0; i < records.size(); ++i) records[i] = {"item " + std::to_string(i), int(i % 50), 100, i % 3 == 0};
+    KeyValueFile file;
+    file.Set("Cost", 1);
+    file.Set("CwarehouseItems", records);
+    file.Set("WorldIndex", 2);
+    std::string error;
+    auto back = KeyValueFile::Parse(file.Dump(), &error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->Keys(), (std::vector<std::string>{"Cost", "CwarehouseItems", "WorldIndex"}));
+    std::vector<SaveItem> read;
+    ASSERT_EQ(back->Get("CwarehouseItems", read), Status::Found);
+    EXPECT_EQ(read, records);
 }

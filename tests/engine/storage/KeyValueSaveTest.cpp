@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "EngineTest.hpp"
 #include "SaveItem.hpp"
 #include "engine/storage/Files.hpp"
@@ -162,4 +164,34 @@ TEST_F(KeyValueSaveTest, MovingTheDataFolderReadsTheFileThere) {
     KeyValueSave::Save("Cost", 2);
     engine::Application::SetPersistentDataPath(TempDir());
     EXPECT_EQ(KeyValueSave::Load("Cost", 0), 1);
+}
+
+TEST_F(KeyValueSaveTest, AFifoInPlaceOfTheFileIsRefusedWithoutWaiting) {
+    ASSERT_EQ(::mkfifo(FilePath().c_str(), 0600), 0);
+    EXPECT_EQ(KeyValueSave::Load("Cost", 1000000), 1000000);
+    EXPECT_TRUE(Log::Contains("not a regular file; starting from defaults", LogLevel::Error));
+    EXPECT_FALSE(KeyValueSave::Save("Cost", 5)) << "nothing is written over it";
+    EXPECT_TRUE(fs::is_fifo(FilePath()));
+}
+
+TEST_F(KeyValueSaveTest, WritesNothingTheNextRunCouldNotRead) {
+    ASSERT_TRUE(KeyValueSave::Save("Cost", 7));
+    const std::string before = Slurp(FilePath());
+
+    // Past the size the reader takes: the next start would set the file aside.
+    EXPECT_FALSE(KeyValueSave::Save("IsGet", std::string(KeyValueSave::MaxFileBytes, 'x')));
+    EXPECT_TRUE(Log::Contains("bytes, more than the", LogLevel::Error));
+    EXPECT_EQ(Slurp(FilePath()), before);
+
+    // Records nested deeper than the reader takes are not stored at all.
+    nlohmann::json deep = 1;
+    for (int i = 0; i < 100; ++i) deep = nlohmann::json::array({deep});
+    EXPECT_FALSE(KeyValueSave::Save("Deep", std::vector<nlohmann::json>{deep}));
+    EXPECT_TRUE(Log::Contains("refusing to store a list nested too deep under \"Deep\"", LogLevel::Error));
+    EXPECT_FALSE(KeyValueSave::HasKey("Deep"));
+
+    KeyValueSave::DeleteKey("IsGet");
+    Restart();
+    EXPECT_EQ(KeyValueSave::Load("Cost", 0), 7);
+    EXPECT_TRUE(SetAside().empty());
 }

@@ -217,6 +217,64 @@ TEST(NrbfWriter, RefusesWhatItCannotWrite) {
     }
 }
 
+TEST(NrbfWriter, RefusesWhatTheReaderWouldRefuse) {
+    auto info = std::make_shared<nrbf::ClassInfo>(
+        nrbf::ClassInfo{"C", "", {{"a", nrbf::Type::Object()}, {"b", nrbf::Type::Object()}}});
+    // A root with two arrays of `items` strings each.
+    auto build = [&](size_t items, std::string text = "t") {
+        nrbf::Document d;
+        std::vector<nrbf::Value> a, b;
+        for (size_t i = 0; i < items; ++i) {
+            a.push_back(d.AddString(text + std::to_string(i)));
+            b.push_back(nrbf::Null{});
+        }
+        nrbf::Ref ra = d.AddArray(nrbf::Type::String(), std::move(a));
+        nrbf::Ref rb = d.AddArray(nrbf::Type::Object(), std::move(b));
+        d.SetRoot(d.AddClass(info, {ra, rb}));
+        return d;
+    };
+    struct Case {
+        const char* name;
+        nrbf::Document doc;
+        nrbf::Limits limits;
+        const char* error;  // none: written, and read back under the same limits
+    };
+    const nrbf::Limits small{.maxObjects = 13, .maxValues = 22, .maxMembers = 2, .maxDepth = 1};
+    std::vector<Case> cases;
+    cases.push_back({"exactly at every limit", build(10), small, nullptr});  // 3 + 10 objects; 2 + 10 + 10 values
+    cases.push_back({"one object past", build(11), nrbf::Limits{.maxObjects = 13}, "more than 13 objects"});
+    cases.push_back({"one value past", build(10), nrbf::Limits{.maxValues = 21}, "more than 21 values"});
+    cases.push_back({"members past", build(1), nrbf::Limits{.maxMembers = 1}, "more than 1 members"});
+    cases.push_back({"a text not UTF-8", build(2, "bad \xc3\x28"), {}, "array item 0 is not valid UTF-8"});
+    {
+        nrbf::Document d;
+        auto badName = std::make_shared<nrbf::ClassInfo>(nrbf::ClassInfo{"C\xff", "", {}});
+        d.SetRoot(d.AddClass(badName, {}));
+        cases.push_back({"a class name not UTF-8", std::move(d), {}, "not valid UTF-8"});
+    }
+    // The default limits: 70,000 strings are more objects than the reader takes.
+    cases.push_back({"a save past the default object limit", build(70000), {}, "more than 65536 objects"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nrbf::WriteResult written = nrbf::Write(c.doc, c.limits);
+        if (!c.error) {
+            ASSERT_TRUE(written.ok()) << written.error;
+            nrbf::ReadResult read = nrbf::Read(written.bytes, c.limits);
+            EXPECT_TRUE(read.ok()) << read.error;
+            continue;
+        }
+        EXPECT_FALSE(written.ok());
+        EXPECT_NE(written.error.find(c.error), std::string::npos) << written.error;
+        // And the reader would indeed have refused it.
+        nrbf::Limits loose = c.limits;
+        loose.maxObjects = loose.maxValues = loose.maxMembers = size_t{1} << 30;
+        nrbf::WriteResult unbounded = nrbf::Write(c.doc, loose);
+        if (unbounded.ok()) {
+            EXPECT_FALSE(nrbf::Read(unbounded.bytes, c.limits).ok());
+        }
+    }
+}
+
 TEST(NrbfReader, ReadsObjectsWrittenInPlace) {
     // A root whose members hold a string, a class and an array written inside it rather than after.
     Stream s;
@@ -255,7 +313,7 @@ TEST(NrbfReader, RefusesMalformedStreams) {
         const char* name;
         Stream stream;
         const char* error;
-        nrbf::ReadLimits limits = {};
+        nrbf::Limits limits = {};
     };
     auto array = [](int32_t length) { return Stream().Header().ObjectArray(1, length); };
     auto nested = [](int depth) {
@@ -302,6 +360,10 @@ TEST(NrbfReader, RefusesMalformedStreams) {
         {"array of arrays", Stream().Header().U8(7).I32(1).U8(0).I32(1).I32(1).U8(5), "arrays of arrays"},
         {"null runs for a member", Stream().Header().OneMemberClass(1, 2).U8(13).U8(2), "record kind 13"},
         {"nested too deep", nested(40), "nested too deeply"},
+        {"class name not UTF-8", Stream().Header().U8(4).I32(1).Text("C\xff").I32(0), "not valid UTF-8"},
+        {"member name not UTF-8", Stream().Header().U8(4).I32(1).Text("C").I32(1).Text("\xc3\x28").U8(1), "not valid UTF-8"},
+        {"library name not UTF-8", Stream().Header().U8(12).I32(2).Text("Lib\xe4\xb8"), "not valid UTF-8"},
+        {"type name not UTF-8", Stream().Header().OneMemberClass(1, 3).Text("Sys\xc0\xaf"), "not valid UTF-8"},
         {"past the value budget", array(100).U8(14).I32(100).ObjectArray(2, 100), "more values than allowed",
          {.maxValues = 150}},
         {"past the object budget", array(2).ObjectArray(2, 0).ObjectArray(3, 0).End(), "more objects than allowed",

@@ -2,6 +2,11 @@
 #include <ctime>
 #include <filesystem>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "SaveTestSupport.hpp"
 #include "engine/assets/AssetReader.hpp"
 #include "engine/core/Engine.hpp"
@@ -440,6 +445,167 @@ TEST_F(SaveControllerTest, ABrokenFileIsSetAsideAndTheGameStartsFresh) {
         SaveController::Save(true, false);
         EXPECT_TRUE(File()) << r.what;
     }
+}
+
+namespace {
+
+// `bytes` with the first `from` replaced by `to` (of the same length, so every length prefix holds).
+std::string Patched(std::string bytes, const std::string& from, const std::string& to) {
+    EXPECT_EQ(from.size(), to.size());
+    size_t at = bytes.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) bytes.replace(at, from.size(), to);
+    return bytes;
+}
+
+std::vector<std::string> KeptCopies(const std::string& folder, const std::string& prefix) {
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().starts_with(prefix)) kept.push_back(entry.path().string());
+    return kept;
+}
+
+}  // namespace
+
+TEST_F(SaveControllerTest, ARecordThatDoesNotReadIsKeptInACopyBeforeItIsWrittenOver) {
+    for (bool threaded : {true, false}) {
+        SCOPED_TRACE(threaded ? "worker write" : "write on the main thread");
+        Restart();
+        std::filesystem::remove_all(TempDir());
+        std::filesystem::create_directories(TempDir());
+        WriteFile(Stored({Record(NameHash("level"), R"({"level": "four", "title": "Hard won"})"), Record(7, R"({"value":3})")}));
+        SaveController::Init(0);
+        SaveController::Save(true, threaded);
+        SaveController::WaitForWrites();
+        EXPECT_TRUE(KeptCopies(TempDir(), "save.before-repair-").empty()) << "nothing was given up yet";
+        const std::string unrepaired = FileBytes();
+        ASSERT_NE(unrepaired.find("Hard won"), std::string::npos) << "a record not asked for keeps its text";
+
+        auto level = SaveController::GetSaveObject<LevelSave>("level");
+        EXPECT_EQ(level->level, 1) << "from its defaults";
+        // A write that fails leaves the copy to the next one.
+        auto wrapper = UseTestWrapper();
+        wrapper->fail = true;
+        SaveController::Save(true, threaded);
+        SaveController::WaitForWrites();
+        wrapper->fail = false;
+        SaveController::Save(true, threaded);
+        SaveController::WaitForWrites();
+        std::vector<std::string> kept = KeptCopies(TempDir(), "save.before-repair-");
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(engine::Files::Read(kept[0], 1 << 20).bytes, unrepaired) << "the file as it was, whole";
+        EXPECT_TRUE(engine::Log::Contains("as it was in", engine::LogLevel::Error));
+        EXPECT_EQ(FindIn(*File(), NameHash("level"))->json, R"({"level":1,"stars":[],"title":"新手"})");
+
+        SaveController::Save(true, threaded);
+        SaveController::WaitForWrites();
+        EXPECT_EQ(KeptCopies(TempDir(), "save.before-repair-").size(), 1u) << "one copy is enough";
+    }
+}
+
+TEST_F(SaveControllerTest, ACopyThatCannotBeMadeStopsTheWrite) {
+    WriteFile(Stored({Record(NameHash("level"), "not json")}));
+    const std::string original = FileBytes();
+    GlobalSave root = Serializer::Deserialize(SaveController::SAVE_FILE_NAME);
+    root.keepFileBeforeWrite = true;
+    // A full disk, in a child process: the copy cannot be written, so the file is not written over.
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit rl{16, 16};
+        ::setrlimit(RLIMIT_FSIZE, &rl);
+        const bool wrote = Serializer::Serialize(root, SaveController::SAVE_FILE_NAME);
+        ::_exit(!wrote && engine::Log::Contains("no copy of it could be kept", engine::LogLevel::Error) ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(FileBytes(), original);
+    EXPECT_TRUE(KeptCopies(TempDir(), "save.").empty()) << "no half-made copy or temporary file is left";
+
+    EXPECT_TRUE(Serializer::Serialize(root, SaveController::SAVE_FILE_NAME));
+    EXPECT_EQ(KeptCopies(TempDir(), "save.before-repair-").size(), 1u);
+}
+
+TEST_F(SaveControllerTest, ATextThatIsNotUtf8IsABrokenRecordAndIsNeverWrittenBack) {
+    WriteFile(Stored({Record(NameHash("level"), R"({"title":"XX"})"), Record(7, R"({"value":3})")}));
+    const std::string original = Patched(FileBytes(), "\"XX\"", "\"\xc3\x28\"");
+    ASSERT_TRUE(engine::Files::WriteAtomic(SavePath(), original));
+    SaveController::Init(0);
+    EXPECT_TRUE(engine::Log::Contains("not valid UTF-8", engine::LogLevel::Error));
+    // Nobody asks for the record: it is still not written back as it was.
+    SaveController::Save(true, false);
+    std::vector<std::string> kept = KeptCopies(TempDir(), "save.before-repair-");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(engine::Files::Read(kept[0], 1 << 20).bytes, original);
+    ASSERT_TRUE(File());
+    EXPECT_EQ(FindIn(*File(), NameHash("level"))->json, std::nullopt);
+    EXPECT_EQ(FindIn(*File(), 7)->json, R"({"value":3})") << "the other records are untouched";
+
+    Restart();
+    SaveController::Init(0);
+    EXPECT_EQ(SaveController::GetSaveObject<LevelSave>("level")->title, "新手");
+    SaveController::Save(true, false);
+    EXPECT_EQ(KeptCopies(TempDir(), "save.before-repair-").size(), 1u);
+}
+
+TEST_F(SaveControllerTest, ACorruptedTypeNameMakesTheFileUnreadable) {
+    WriteFile(Stored({Record(NameHash("level"), R"({"level":2})")}));
+    const std::string valid = FileBytes();
+    struct Row {
+        const char* what;
+        std::string bytes;
+    };
+    const std::vector<Row> rows = {
+        {"the list's type", Patched(valid, "Generic.List`1", "Generic.Lisu`1")},
+        {"the record array's type", Patched(valid, "SavedDataContainer[]", "SavedDataContainer{]")},
+        {"the library", Patched(valid, "PublicKeyToken=null", "PublicKeyToken=nulk")},
+        {"a member's name", Patched(valid, "lastFlushTime", "lastFlushTimf")},
+        {"a name that is not UTF-8", Patched(valid, "Culture=neutral", "Culture=neutr\xc3\x28")},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        Restart();
+        for (const std::string& old : KeptCopies(TempDir(), "save.corrupt-")) std::filesystem::remove(old);
+        ASSERT_TRUE(engine::Files::WriteAtomic(SavePath(), r.bytes));
+        SaveController::Init(0);
+        EXPECT_TRUE(engine::Log::Contains("is broken", engine::LogLevel::Error));
+        EXPECT_EQ(SaveController::GetSaveObject<LevelSave>("level")->level, 1);
+        std::vector<std::string> aside = KeptCopies(TempDir(), "save.corrupt-");
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(engine::Files::Read(aside[0], 1 << 20).bytes, r.bytes);
+    }
+}
+
+TEST_F(SaveControllerTest, TheWriterRefusesWhatALoadWouldRefuse) {
+    SaveController::Init(0);
+    SaveController::GetSaveObject<SimpleIntSave>("v")->SetValue(5);
+    SaveController::Save(true, false);
+    const std::string before = FileBytes();
+    // Each record is two objects (record and text): past the reader's object limit.
+    for (int32_t hash = 0; hash < 40000; ++hash) SaveController::GetSaveObject<SimpleIntSave>(hash + 100)->SetValue(hash);
+    SaveController::Save(true, false);
+    EXPECT_TRUE(engine::Log::Contains("objects, which the reader refuses", engine::LogLevel::Error));
+    EXPECT_TRUE(SaveController::IsSaveRequired());
+    EXPECT_EQ(FileBytes(), before) << "the last file a load can read is kept";
+}
+
+TEST_F(SaveControllerTest, AFailedSaveAtQuitIsReportedForTheExit) {
+    SaveController::Init(0);
+    EXPECT_TRUE(engine::Application::exitFailures().empty());
+    std::filesystem::create_directories(SavePath() + "/inside");  // the file cannot be replaced
+    engine::Application::Quit();
+    engine::Loop::Frame();
+    EXPECT_EQ(engine::Application::exitFailures(),
+              std::vector<std::string>{"the game could not be saved at quit (see the log)"});
+
+    Restart();
+    std::filesystem::remove_all(SavePath());
+    SaveController::Init(0);
+    engine::Application::Quit();
+    engine::Loop::Frame();
+    EXPECT_TRUE(engine::Application::exitFailures().empty());
 }
 
 TEST_F(SaveControllerTest, AFileThatCannotBeReadIsNeverWrittenOver) {

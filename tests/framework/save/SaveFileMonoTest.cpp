@@ -143,4 +143,22 @@ TEST_F(SaveFileMono, AFormatterFileLoadsInOurContainerAndKeepsWhatWasNotUsed) {
     EXPECT_EQ(ours.count(int32_t(0x80000000u)), 0u) << "the stored list is not a source of records";
 }
 
+TEST_F(SaveFileMono, AFileWithATextThatIsNotUtf8IsRefusedThereAndRepairedHere) {
+    Corvane::GlobalSave root;
+    root.saveObjects = {std::make_shared<SavedDataContainer>(NameHash("level"), R"({"title":"XX"})", false),
+                        std::make_shared<SavedDataContainer>(7, R"({"value":3})", false)};
+    root.saveObjectsList = root.saveObjects;
+    std::string bytes = SaveFile::Encode(root);
+    bytes.replace(bytes.find("\"XX\""), 4, "\"\xc3\x28\"");
+    ASSERT_TRUE(engine::Files::WriteAtomic(SavePath(), bytes));
+    EXPECT_NE(Peer("read").status, 0) << "the run-time's decoder refuses the text";
+
+    SaveController::Init(0);
+    SaveController::Save(true, false);
+    monopeer::Run reread = Peer("read");
+    ASSERT_EQ(reread.status, 0) << reread.err;
+    EXPECT_NE(reread.out.find("restored False json null"), std::string::npos) << reread.out;
+    EXPECT_NE(reread.out.find("hash 7 restored False json \"{\\\"value\\\":3}\""), std::string::npos) << reread.out;
+}
+
 }  // namespace

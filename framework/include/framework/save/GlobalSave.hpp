@@ -41,6 +41,9 @@ public:
     engine::nrbf::DateTime lastExitTime;  // local wall-clock time of the last regular save
     float lastFlushTime = 0;              // engine time of the last flush
     float Time = 0;                       // engine time as last given to the container
+    // Not stored: a record's text was given up (it did not read), so the file this root came from
+    // holds what the next write of it would lose. That write keeps a copy of the file first.
+    bool keepFileBeforeWrite = false;
 
 private:
     void Append(Record record);
@@ -51,7 +54,12 @@ private:
 
 template <SaveObject T>
 std::shared_ptr<T> GlobalSave::GetSaveObject(int32_t hash) {
-    if (SavedDataContainer* record = Find(hash)) return record->Get<T>();
+    if (SavedDataContainer* record = Find(hash)) {
+        bool gaveUp = false;
+        std::shared_ptr<T> object = record->Get<T>(&gaveUp);
+        if (gaveUp) keepFileBeforeWrite = true;  // the next write replaces the text given up
+        return object;
+    }
     auto record = std::make_shared<SavedDataContainer>(hash, std::nullopt, true);
     auto object = std::make_shared<T>();
     record->Set(object);

@@ -31,10 +31,11 @@ public:
         : hash(hash), json(std::move(json)), Restored(restored) {}
 
     // The live object as a T. The first time this run it is made from the stored JSON (fields the text
-    // lacks keep their defaults; a text that does not read gives a fresh object, logged). A record
-    // already restored as another type gives null (logged): a name is always used with one type.
+    // lacks keep their defaults; a text that does not read gives a fresh object, logged, and sets
+    // `gaveUpText`). A record already restored as another type gives null (logged): a name is always
+    // used with one type.
     template <SaveObject T>
-    std::shared_ptr<T> Get();
+    std::shared_ptr<T> Get(bool* gaveUpText = nullptr);
     // Makes `object` the live object of this record (a record that is new this run).
     template <SaveObject T>
     void Set(std::shared_ptr<T> object);
@@ -62,7 +63,7 @@ private:
 };
 
 template <SaveObject T>
-std::shared_ptr<T> SavedDataContainer::Get() {
+std::shared_ptr<T> SavedDataContainer::Get(bool* gaveUpText) {
     if (Restored && saveObject_) {
         if (*type_ != typeid(T)) {
             save_detail::LogTypeClash(hash, *type_, typeid(T));
@@ -81,7 +82,10 @@ std::shared_ptr<T> SavedDataContainer::Get() {
                 object = std::make_shared<T>();
             }
         }
-        if (!error.empty()) save_detail::LogUnreadable(hash, error);
+        if (!error.empty()) {
+            save_detail::LogUnreadable(hash, error);
+            if (gaveUpText) *gaveUpText = true;
+        }
     }
     Set(object);
     return object;

@@ -25,7 +25,9 @@ public:
     // The root stored in the file, or an empty one when it is missing (a warning when
     // `logIfFileNotExists`) or cannot be loaded (an error, see above).
     static GlobalSave Deserialize(const std::string& fileName, bool logIfFileNotExists = true);
-    // Replaces the file atomically; false (logged) when it could not be written.
+    // Replaces the file atomically; false (logged) when it could not be written, or when the next load
+    // would refuse what it would write. A root marked keepFileBeforeWrite has the file copied aside
+    // first ("<name>.before-repair-YYYYMMDD-HHMMSS"); without that copy nothing is written.
     static bool Serialize(const GlobalSave& globalSave, const std::string& fileName);
 
     static bool FileExistsAtPDP(const std::string& fileName);

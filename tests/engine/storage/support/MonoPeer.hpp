@@ -1,27 +1,19 @@
 #pragma once
 // Compiles and runs the Mono peer (NrbfPeer.cs) for the tests and the benchmark.
-#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
-#include <vector>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
+#include "ChildProcess.hpp"
 
 namespace monopeer {
 
-struct Run {
-    int status = -1;  // exit code, or -1 when it could not be started or was killed
-    std::string out;
-    std::string err;
-};
+using childprocess::Execute;
+using childprocess::ReadAll;
+using childprocess::Run;
 
 inline std::string Find(const std::string& program) {
     const char* path = std::getenv("PATH");
@@ -34,39 +26,6 @@ inline std::string Find(const std::string& program) {
 }
 
 inline bool Available() { return !Find("mcs").empty() && !Find("mono").empty(); }
-
-inline std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// Runs a program with its output captured in files of `folder` (no pipes to drain, no shell).
-inline Run Execute(const std::vector<std::string>& args, const std::string& folder) {
-    Run run;
-    std::string outPath = folder + "/peer.out", errPath = folder + "/peer.err";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid;
-    int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        run.err = "cannot start " + args[0];
-        return run;
-    }
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = ReadAll(outPath);
-    run.err = ReadAll(errPath);
-    return run;
-}
 
 // Compiles the peer into `folder` as the library its streams name; returns the program's path, or
 // "" with the compiler's output in `error`.

@@ -1,6 +1,7 @@
 #pragma once
 // The application as a whole: platform identity, folders, focus, quit and frame-rate settings.
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.hpp"
 
@@ -37,6 +38,11 @@ public:
     static void Quit();
     static bool quitRequested();
     static Event<>& quitting();
+
+    // Failures at the end of the run that the player must hear of beyond the log (the last save did not
+    // reach the disk): the program says each on stderr and exits with an error.
+    static void ReportExitFailure(std::string message);
+    static const std::vector<std::string>& exitFailures();
 
     static void Reset();
 

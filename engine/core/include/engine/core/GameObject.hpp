@@ -124,6 +124,7 @@ private:
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;
     size_t sceneSlot_ = 0;  // index in the scene's object list
+    size_t rootSlot_ = 0;   // index in the scene's root list, while a root
     std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -38,6 +38,10 @@ public:
     static void RemoveListener(int id);
 
     static void Reset();
+
+    // What a log line may show of a web address: scheme, host and path. Credentials, the query and
+    // the fragment can carry tokens and personal data, and are left out.
+    static std::string Address(std::string_view url);
 };
 
 }  // namespace engine

@@ -17,8 +17,8 @@ public:
     bool isLoaded() const { return loaded_; }
     int handle() const { return handle_; }
     // Root objects in creation order (the hierarchy order of the scene).
-    const std::vector<GameObject*>& GetRootGameObjects() const { return roots_; }
-    int rootCount() const { return int(roots_.size()); }
+    const std::vector<GameObject*>& GetRootGameObjects() const;
+    int rootCount() const { return int(roots_.size() - holes_); }
 
 private:
     friend class World;
@@ -29,7 +29,11 @@ private:
     std::string name_;
     bool loaded_ = true;
     int handle_ = 0;
-    std::vector<GameObject*> roots_;
+    // A removed root leaves a null in its place, so that removing one costs the same however many
+    // roots the scene holds (raid scenes hold thousands); the nulls are squeezed out on the next read
+    // of the list, or by an add once they are half of it.
+    mutable std::vector<GameObject*> roots_;
+    mutable size_t holes_ = 0;
     std::vector<std::unique_ptr<GameObject>> objects_;  // every object of the scene, roots and children
 };
 

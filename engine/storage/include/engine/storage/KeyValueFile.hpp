@@ -2,6 +2,10 @@
 // The contents of one key-value save file: int, float, bool and string values and lists of records
 // under string keys, kept in the order the keys were first stored and written as human-readable JSON.
 // A record is any struct that nlohmann::json converts to and from (to_json / from_json).
+//
+// Each value is kept as the text the file spells it with and, once it has been read, as a tree: a
+// stored list is written straight to its text (the file is written after every store), and a value
+// read from the file is spelt again only once, however often the file is written after.
 #include <cstdint>
 #include <exception>
 #include <optional>
@@ -32,8 +36,9 @@ public:
     void Set(std::string_view key, std::string_view value);
     void Set(std::string_view key, const char* value) { Set(key, std::string_view(value)); }
     void Set(std::string_view key, const std::string& value) { Set(key, std::string_view(value)); }
+    // False (nothing stored) when a record nests deeper than Parse accepts.
     template <class R>
-    void Set(std::string_view key, const std::vector<R>& records);
+    bool Set(std::string_view key, const std::vector<R>& records);
     template <class T>
     void Set(std::string_view key, const T& value) = delete;  // no silent conversions (double, unsigned, ...)
 
@@ -51,18 +56,39 @@ public:
     Status Get(std::string_view key, std::vector<R>& out) const;
 
 private:
+    struct Entry {
+        std::string key;
+        mutable std::optional<nlohmann::json> tree;  // parsed from `text` on the first read
+        mutable std::string text;                    // spelt from `tree` on the first Dump; never empty after
+    };
+    // A list's text, one record at a time.
+    class ListText {
+    public:
+        explicit ListText(size_t records) { text_.reserve(records * 64); }  // a typical record's size
+        bool Add(const nlohmann::json& record);  // false: nested too deep
+        std::string Finish();
+
+    private:
+        std::string text_;
+    };
+
     static bool NumbersInRange(const nlohmann::json& value);
     const nlohmann::json* Find(std::string_view key) const;
+    Entry& Slot(std::string_view key);  // the entry of `key`, a new one last
     void Store(std::string_view key, nlohmann::json value);
 
-    std::vector<std::pair<std::string, nlohmann::json>> entries_;  // in the order keys were first stored
+    std::vector<Entry> entries_;  // in the order keys were first stored
 };
 
 template <class R>
-void KeyValueFile::Set(std::string_view key, const std::vector<R>& records) {
-    nlohmann::json list = nlohmann::json::array();
-    for (const R& record : records) list.push_back(nlohmann::json(record));
-    Store(key, std::move(list));
+bool KeyValueFile::Set(std::string_view key, const std::vector<R>& records) {
+    ListText list(records.size());
+    for (const R& record : records)
+        if (!list.Add(nlohmann::json(record))) return false;
+    Entry& entry = Slot(key);
+    entry.tree.reset();
+    entry.text = list.Finish();
+    return true;
 }
 
 template <class R>

@@ -26,16 +26,17 @@ public:
 
     static bool HasKey(std::string_view key);
     // Stores and writes the file; false (logged) when the file could not be written. The value is
-    // kept in memory either way.
+    // kept in memory either way. A file the reader would refuse (over MaxFileBytes) is not written.
     static bool Save(std::string_view key, int32_t value) { return Store([&] { File().Set(key, value); }); }
     static bool Save(std::string_view key, float value);  // NaN and infinities are refused (logged)
     static bool Save(std::string_view key, bool value) { return Store([&] { File().Set(key, value); }); }
     static bool Save(std::string_view key, std::string_view value) { return Store([&] { File().Set(key, value); }); }
     static bool Save(std::string_view key, const char* value) { return Save(key, std::string_view(value)); }
     static bool Save(std::string_view key, const std::string& value) { return Save(key, std::string_view(value)); }
+    // A list whose records nest deeper than the reader takes is refused (logged), nothing stored.
     template <class R>
     static bool Save(std::string_view key, const std::vector<R>& records) {
-        return Store([&] { File().Set(key, records); });
+        return File().Set(key, records) ? Commit() : Refuse(key, "a list nested too deep");
     }
     template <class T>
     static bool Save(std::string_view key, const T& value) = delete;  // no silent conversions
@@ -75,6 +76,7 @@ private:
         return Commit();
     }
     static bool Commit();
+    static bool Refuse(std::string_view key, const std::string& what);
     static bool Found(KeyValueFile::Status status, std::string_view key, const char* type);
 
     static const char* TypeName(int32_t) { return "int"; }

@@ -3,7 +3,12 @@
 // A small object model (classes with typed members, single-dimension arrays, strings), a writer that
 // lays the graph out as the run-time's own formatter does, and a reader for untrusted bytes: every
 // length and count is bounded, every reference checked, and anything outside the supported record
-// kinds is an error, never a crash or an unbounded allocation.
+// kinds is an error, never a crash or an unbounded allocation. Both keep to the same Limits, so the
+// reader takes back whatever the writer wrote.
+//
+// Text is UTF-8 on both sides, which the run-time's decoder checks strictly. The reader refuses a
+// class, member, type or library name that is not valid UTF-8; a string object is read as its bytes
+// are, for the caller to judge (Utf8::IsValid). The writer refuses any text that is not valid UTF-8.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -127,21 +132,22 @@ struct WriteResult {
     bool ok() const { return error.empty(); }
 };
 
-// Writes the objects reachable from the root, breadth first as the run-time does: header, libraries
-// before their first use, each class's layout in full once, strings inline where first met, null runs
-// folded. Fails on a missing root, a dangling reference, a value that does not match its declared
-// type, or a kind this codec does not write (arrays of primitives or of arrays).
-WriteResult Write(const Document& document);
-
-// What the reader accepts at most. The defaults are far above any save file (40 records are a few
-// hundred values) and keep what a hostile stream can make the reader allocate to a few megabytes
-// beyond its own size.
-struct ReadLimits {
+// What the reader accepts and the writer writes at most. The defaults are far above any save file
+// (40 records are a few hundred values) and keep what a hostile stream can make the reader allocate
+// to a few megabytes beyond its own size.
+struct Limits {
     size_t maxObjects = size_t{1} << 16;
     size_t maxValues = size_t{1} << 18;  // members and array elements together, null runs included
     size_t maxMembers = 1024;            // per class
     int maxDepth = 32;                   // objects written inside other objects
 };
+
+// Writes the objects reachable from the root, breadth first as the run-time does: header, libraries
+// before their first use, each class's layout in full once, strings inline where first met, null runs
+// folded. Fails on a missing root, a dangling reference, a value that does not match its declared
+// type, a kind this codec does not write (arrays of primitives or of arrays), a text that is not
+// UTF-8, or a graph larger than `limits` lets the reader take.
+WriteResult Write(const Document& document, const Limits& limits = {});
 
 struct ReadResult {
     std::optional<Document> document;
@@ -150,6 +156,6 @@ struct ReadResult {
     bool ok() const { return document.has_value(); }
 };
 
-ReadResult Read(std::string_view bytes, const ReadLimits& limits = {});
+ReadResult Read(std::string_view bytes, const Limits& limits = {});
 
 }  // namespace engine::nrbf
