@@ -25,6 +25,7 @@
 #include "enemies/EnemyTemplates.hpp"
 #include "player/PlayerContent.hpp"
 #include "onlineservices/OnlineServices.hpp"
+#include "raidend/RaidEnd.hpp"
 #include "raids/RaidScenes.hpp"
 #include "scenes/Scenes.hpp"
 #include "templates/Templates.hpp"
@@ -56,6 +57,7 @@ void RegisterAssetTypes() {
     RegisterOnlineAssetTypes();
     RegisterCampAssetTypes();
     RegisterPlayerAssetTypes();
+    RegisterRaidEndAssetTypes();
 }
 
 }  // namespace

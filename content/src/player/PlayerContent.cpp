@@ -19,6 +19,7 @@
 #include "raid/weapons/WeaponData.hpp"
 #include "player/PlayerLook.hpp"
 #include "player/WeaponLooks.hpp"
+#include "raidend/RaidEnd.hpp"
 #include "templates/Templates.hpp"
 
 namespace content {
@@ -63,6 +64,7 @@ GameObject* BuildPlayer(Transform* parent) {
     if (const engine::ObjectTemplate* ring = engine::Templates::Find(kTargetRingTemplate))
         character->targetRingPrefab = *ring;
     character->GunNullData = engine::AssetDatabase::TryGet<WeaponData>(look.emptyHands);
+    character->healthbarBehaviour = BuildPlayerHealthBar(root->transform());
 
     auto* source = root->AddComponent<engine::AudioSource>();
     source->playOnAwake = false;

@@ -29,6 +29,8 @@
 #include "raid/level/MapRoom.hpp"
 #include "raid/ui/game/UIGame.hpp"
 #include "raid/weapons/WeaponsController.hpp"
+#include "camp/CampStyle.hpp"
+#include "raidend/RaidEnd.hpp"
 #include "raids/RaidColliders.hpp"
 #include "raids/RaidLook.hpp"
 #include "raids/RaidMapLayout.hpp"
@@ -141,6 +143,7 @@ void BuildEvacuation(Transform* map, const MapEvacuation& e, int index) {
     RaidLook::Disc("Ring", root->transform(), 0.02f, e.radius, RaidLook::kEvacuation);
     RaidLook::Disc("Inner", root->transform(), 0.03f, e.radius * 0.82f, RaidLook::kGround);
     WorldLabel(root->transform(), "撤离点", 1.2f);
+    AddEvacuationPoint(root, e.time);
 }
 
 GameObject* BuildMap(const RaidMapLayout& layout) {
@@ -199,7 +202,7 @@ CameraRig::CameraController* BuildCameras(const RaidMapLayout& layout) {
 
 // The HUD canvas: its page controller with the HUD page and the toasts.
 Corvane::UIController* BuildCanvas() {
-    GameObject* canvas = ui::Canvas("Raid Canvas", 0);
+    GameObject* canvas = camp_style::CampCanvas("Raid Canvas", 0);
     auto* controller = canvas->AddComponent<Corvane::UIController>();
     GameObject* page = ui::Stretch("UIGame", canvas->transform());
     page->AddComponent<engine::ui::Canvas>();
@@ -223,6 +226,7 @@ void BuildRaidScene(const RaidMapLayout& layout) {
     GameObject* map = BuildMap(layout);
     CameraRig::CameraController* rig = BuildCameras(layout);
     Corvane::UIController* ui = BuildCanvas();
+    BuildRaidHud(layout);
 
     GameObject::Create("Pools")->AddComponent<Corvane::PoolSceneHolder>();
 
@@ -232,7 +236,7 @@ void BuildRaidScene(const RaidMapLayout& layout) {
     inventory->MainData = engine::AssetDatabase::Get<engine::DataLibrary>("MainData");
     inventory->IsGame = true;
     game->AddComponent<Corvane::ParticlesController>();
-    game->AddComponent<Corvane::FloatingTextController>();
+    AddRaidEndFloatingTexts(*game->AddComponent<Corvane::FloatingTextController>());
     game->AddComponent<ExperienceController>();
     game->AddComponent<WeaponsController>();
     game->AddComponent<CharactersController>();

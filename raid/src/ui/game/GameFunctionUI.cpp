@@ -21,7 +21,6 @@
 #include "raid/enemy/BaseEnemyBehavior.hpp"
 #include "raid/inventory/InventoryManager.hpp"
 #include "raid/inventory/ui/CostPanel.hpp"
-#include "raid/ui/game/BackpackUI.hpp"
 #include "raid/ui/game/GameOverUI.hpp"
 #include "raid/ui/game/KillUI_Item.hpp"
 #include "raid/ui/game/MapCamera.hpp"
@@ -37,6 +36,7 @@ namespace {
 
 engine::Ref<GameFunctionUI>& Live() { return ServiceState<engine::Ref<GameFunctionUI>>(); }
 
+constexpr float kSecondSlack = 1e-4f;
 constexpr engine::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kBossColor{0.8207547f, 0.236476f, 0.1742168f, 1.0f};
@@ -83,7 +83,7 @@ void GameFunctionUI::Awake() {
     });
     GunHud::GunButtonsRefresh().Add(this, [this] { RefreshButtons(); });
     GunHud::MedicineButtonRefresh().Add(this, [this] { RefreshMedicine(); });
-    BackpackUI::FoundValueChanged().Add(this, [this](int32_t) { RefreshCost(); });
+    // BAG-SCREEN: BackpackUI::FoundValueChanged -> RefreshCost once it is on main.
     GameOverUI::EndChanged().Add(this, [this](RaidEnd end) { SetInputEnabled(end == RaidEnd::None); });
 }
 
@@ -119,7 +119,8 @@ void GameFunctionUI::Update() {
     // The countdown stops once an end is on screen: a second end cannot come from it.
     if (!TakesInput()) return;
     OneTime += dt;
-    if (OneTime < 1.0f || GameOverTime == -1) return;
+    // A second of frames adds up to a hair under 1 in floats; it still counts as the second.
+    if (OneTime < 1.0f - kSecondSlack || GameOverTime == -1) return;
     GameOverTime -= 1;
     OneTime = 0.0f;
     if (GameOverTime <= 0) {

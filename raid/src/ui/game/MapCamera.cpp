@@ -21,13 +21,17 @@ void MapCamera::OnDestroy() {
 }
 
 void MapCamera::Update() {
-    if (!MovePlayer) return;
     if (!Player) {
-        if (engine::GameObject* player = engine::GameObject::FindWithTag("Player")) Player = player->transform();
+        if (MovePlayer)
+            if (engine::GameObject* player = engine::GameObject::FindWithTag("Player")) Player = player->transform();
         return;
     }
     const engine::Vector3 at = Player->position();
-    transform()->SetPosition({at.x, FollowHeight, at.z});
+    if (engine::Transform* marker = PlayerMarker.get()) {
+        marker->SetPosition({at.x, FollowHeight - 1.0f, at.z});
+        marker->SetRotation(Player->rotation());
+    }
+    if (MovePlayer) transform()->SetPosition({at.x, FollowHeight, at.z});
 }
 
 void MapCamera::ShowFullMap(bool full) {

@@ -16,7 +16,8 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-    void Update() override;  // follows the player (found by the tag "Player") while MovePlayer
+    // Follows the player (found by the tag "Player") while MovePlayer; the player's mark follows always.
+    void Update() override;
 
     // The full map: still at FullMapPoint (its height kept) with FullMapSize; or following again.
     void ShowFullMap(bool full);
@@ -28,4 +29,6 @@ public:
     engine::Ref<engine::Transform> Player;
     engine::Vector3 FullMapPoint{7.0f, 0.0f, 25.0f};  // x and z of the full map's middle (editor)
     float FullMapSize = 120.0f;                        // orthographic size of the full map (editor)
+    // A mark over the player on a layer only this camera draws (editor; optional).
+    engine::Ref<engine::Transform> PlayerMarker;
 };
