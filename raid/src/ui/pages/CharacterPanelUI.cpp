@@ -13,9 +13,9 @@
 #include "raid/ui/pages/UICharactersPanel.hpp"
 #include "raid/ui/widgets/ButtonSound.hpp"
 #include "ServiceState.hpp"
-#include "UpgradeCardParts.hpp"
+#include "PageParts.hpp"
 
-using namespace upgradecards;
+using namespace pageparts;
 
 namespace {
 

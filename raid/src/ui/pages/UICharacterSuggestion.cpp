@@ -11,9 +11,9 @@
 #include "raid/ui/pages/UIMainMenu.hpp"
 #include "raid/ui/widgets/ButtonSound.hpp"
 #include "ServiceState.hpp"
-#include "UpgradeCardParts.hpp"
+#include "PageParts.hpp"
 
-using namespace upgradecards;
+using namespace pageparts;
 
 namespace {
 
@@ -40,10 +40,10 @@ void UICharacterSuggestion::SetData(float last, float current, CharacterData* ch
 void UICharacterSuggestion::PlayShowAnimation() {
     UIGamepadButton::DisableTag(UIGamepadButtonTag::Game);
     const State& s = S();
-    upgradecards::Show(nextCharacterText, true);
-    upgradecards::Show(fillbarObject, true);
-    upgradecards::Show(characterUnlockedText, false);
-    upgradecards::Show(unlockedTextObject, false);
+    pageparts::Show(nextCharacterText, true);
+    pageparts::Show(fillbarObject, true);
+    pageparts::Show(characterUnlockedText, false);
+    pageparts::Show(unlockedTextObject, false);
     Show(lightBeamImage, false);
     if (engine::ui::Text* text = continueText.get()) text->gameObject()->SetActive(false);
 
@@ -69,10 +69,10 @@ void UICharacterSuggestion::PlayShowAnimation() {
             UICharacterSuggestion* p = self.get();
             if (!p) return;
             if (current >= 1.0f) {
-                upgradecards::Show(p->nextCharacterText, false);
-                upgradecards::Show(p->fillbarObject, false);
-                upgradecards::Show(p->characterUnlockedText, true);
-                upgradecards::Show(p->unlockedTextObject, true);
+                pageparts::Show(p->nextCharacterText, false);
+                pageparts::Show(p->fillbarObject, false);
+                pageparts::Show(p->characterUnlockedText, true);
+                pageparts::Show(p->unlockedTextObject, true);
                 Show(p->lightBeamImage, true);
             }
             if (engine::ui::Text* text = p->continueText.get()) {

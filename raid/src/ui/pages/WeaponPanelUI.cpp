@@ -7,9 +7,9 @@
 #include "raid/ui/widgets/ButtonSound.hpp"
 #include "raid/weapons/RarityData.hpp"
 #include "raid/weapons/WeaponsController.hpp"
-#include "UpgradeCardParts.hpp"
+#include "PageParts.hpp"
 
-using namespace upgradecards;
+using namespace pageparts;
 
 void WeaponPanelUI::OnDisable() {
     WeaponsController::NewWeaponSelected().Remove(selectedListener);

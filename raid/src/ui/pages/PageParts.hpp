@@ -1,11 +1,11 @@
 #pragma once
-// Small pieces the upgrade cards share.
+// Small pieces the pages and cards share.
 #include <string>
 
 #include "engine/core/GameObject.hpp"
 #include "framework/currency/CurrencyController.hpp"
 
-namespace upgradecards {
+namespace pageparts {
 
 inline void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* go = object.get()) go->SetActive(shown);
@@ -17,4 +17,4 @@ inline void SetText(const engine::Ref<engine::ui::Text>& text, const std::string
 
 inline bool Holds(Corvane::CurrencyType type, int price) { return Corvane::CurrencyController::HasAmount(type, price); }
 
-}  // namespace upgradecards
+}  // namespace pageparts
