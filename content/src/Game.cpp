@@ -22,6 +22,7 @@
 #include "camp/Camp.hpp"
 #include "raid/control/ControlAssets.hpp"
 #include "raid/inventory/InventoryAssets.hpp"
+#include "enemies/EnemyTemplates.hpp"
 #include "player/PlayerContent.hpp"
 #include "raids/RaidContent.hpp"
 #include "onlineservices/OnlineServices.hpp"
@@ -50,6 +51,7 @@ void RegisterAssetTypes() {
     engine::AssetDatabase::RegisterType<Corvane::CurrencyDatabase>("CurrencyDatabase");
     RegisterInventoryAssetTypes();
     RegisterRaidAssetTypes();
+    RegisterEnemyAssetTypes();
     RegisterControlAssetTypes();
     RegisterOnlineAssetTypes();
     RegisterCampAssetTypes();
@@ -71,6 +73,7 @@ void Install(const std::string& contentDir) {
     RegisterDesUITemplate();
     RegisterControlTemplates();
     RegisterTargetingTemplates();
+    RegisterEnemyTemplates();
     InstallOnline();
     RegisterCampTemplates();
     RegisterPlayerTemplates();

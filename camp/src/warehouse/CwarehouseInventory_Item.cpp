@@ -1,8 +1,8 @@
 #include "camp/warehouse/CwarehouseInventory_Item.hpp"
 
 #include "CampSounds.hpp"
+#include "ScreenSupport.hpp"
 #include "camp/warehouse/CwarehouseUI.hpp"
-#include "engine/assets/AssetDatabase.hpp"
 #include "engine/core/Log.hpp"
 #include "raid/inventory/InventoryManager.hpp"
 #include "raid/inventory/ui/DesUI.hpp"
@@ -11,10 +11,7 @@ namespace {
 
 using Slot = Inventory_SlotType;
 
-template <class T>
-void Show(const engine::Ref<T>& part, bool shown) {
-    if (T* p = part.get()) p->gameObject()->SetActive(shown);
-}
+using camp_screen::SetShown;
 
 int ContainerCode(Slot slot) {
     switch (slot) {
@@ -63,38 +60,25 @@ void CwarehouseInventory_Item::RefreshInfo() {
     if (entry) _Inventory_Item = *entry;
 
     const Inventory_Item* cell = _Inventory_Item.get();
-    engine::ui::Image* icon = IconImage.get();
     if (cell && !cell->IsEmpty()) {
         const InventoryItem* item = cell->ItemData;
-        if (icon) {
-            icon->sprite = engine::AssetDatabase::TryGet<engine::ui::Sprite>(item->icon());
-            icon->color = engine::Color::white();
-            icon->gameObject()->SetActive(true);
-        }
-        if (engine::ui::Image* tint = QualityColorImage.get()) {
-            tint->color = item->GetQualityColor();
-            tint->gameObject()->SetActive(true);
-        }
+        camp_screen::ShowItem(IconImage, QualityColorImage, *item);
         const bool stack = item->IsStackable();
         if (engine::ui::Text* quantity = QuantityText.get(); quantity && stack)
             quantity->SetText(std::to_string(cell->Quantity));
-        Show(QuantityText, stack);
+        SetShown(QuantityText, stack);
         const bool worn = !stack && HasDurability(item->_ItemType);
         if (engine::ui::Slider* bar = HealthSlider.get(); bar && worn) {
             const int32_t max = item->MaxDurability();
             bar->SetValueWithoutNotify(max > 0 ? float(cell->Health) / float(max) : 0.0f);
         }
-        Show(HealthSlider, worn);
+        SetShown(HealthSlider, worn);
         return;
     }
-    Show(QualityColorImage, false);
-    Show(HealthSlider, false);
-    Show(QuantityText, false);
+    SetShown(HealthSlider, false);
+    SetShown(QuantityText, false);
     SetSelect(false);
-    if (!icon) return;
-    icon->sprite = DefaultIcon;
-    icon->color = engine::Color(1.0f, 1.0f, 1.0f, 0.5f);
-    icon->gameObject()->SetActive(bool(DefaultIcon));
+    camp_screen::ShowPlaceholder(IconImage, QualityColorImage, DefaultIcon);
 }
 
 void CwarehouseInventory_Item::OnPointerClick() {

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "CampSounds.hpp"
+#include "ScreenSupport.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Loop.hpp"
 #include "framework/currency/CurrencyHelper.hpp"
@@ -16,17 +17,8 @@ namespace {
 
 using Slot = Inventory_SlotType;
 
-engine::Ref<CwarehouseUI>& Live() {
-    static engine::Ref<CwarehouseUI> live = [] {
-        engine::Loop::AddResetHook([] { Live() = {}; });
-        return engine::Ref<CwarehouseUI>();
-    }();
-    return live;
-}
-
-void Bind(const engine::Ref<engine::ui::Button>& button, CwarehouseUI* screen, void (CwarehouseUI::*action)()) {
-    if (engine::ui::Button* b = button.get()) b->onClick.Add(screen, [screen, action] { (screen->*action)(); });
-}
+engine::Ref<CwarehouseUI>& Live() { return camp_screen::Live<CwarehouseUI>(); }
+using camp_screen::Bind;
 
 std::string Cells(size_t n) { return std::to_string(n) + "格"; }
 
@@ -115,26 +107,13 @@ engine::ui::ScrollRect* CwarehouseUI::ScrollRectOf(Inventory_SlotType slot) cons
 
 void CwarehouseUI::RefreshList(Inventory_SlotType slot, const InventoryList& entries) {
     std::vector<engine::Ref<CwarehouseInventory_Item>>& cells = *CellsOf(slot);
-    std::erase_if(cells, [](const engine::Ref<CwarehouseInventory_Item>& c) { return !c; });
-    for (const auto& cell : cells) cell->gameObject()->SetActive(false);
+    camp_screen::HideRows(cells);
     engine::ui::ScrollRect* view = ScrollRectOf(slot);
     engine::ui::RectTransform* content = view ? view->content.get() : nullptr;
-    if (!content) return;
     for (size_t i = 0; i < entries.size(); ++i) {
-        CwarehouseInventory_Item* cell = nullptr;
-        if (int(i) < content->childCount())
-            cell = content->GetChild(int(i))->gameObject()->GetComponent<CwarehouseInventory_Item>();
-        if (!cell) {
-            if (!CwarehouseInventory_ItemPrefab) {
-                engine::Log::Error("[Cwarehouse] No cell template: the lists cannot grow.");
-                return;
-            }
-            engine::GameObject* made = engine::Instantiate(CwarehouseInventory_ItemPrefab, content);
-            cell = made ? made->GetComponent<CwarehouseInventory_Item>() : nullptr;
-            if (!cell) return;
-            cells.push_back(cell);
-        }
-        cell->gameObject()->SetActive(true);
+        CwarehouseInventory_Item* cell =
+            camp_screen::RowAt(content, CwarehouseInventory_ItemPrefab, cells, int(i), "Cwarehouse");
+        if (!cell) return;
         cell->Slot = slot;
         cell->Type = Inventory_ItemType::Common;
         cell->TypeIndex = int(i);
@@ -165,10 +144,7 @@ void CwarehouseUI::RefreshEquipment(bool markEquipment) {
 
 void CwarehouseUI::RefreshEquipmentEvent() { RefreshEquipment(false); }
 
-void CwarehouseUI::RefreshCost() {
-    InventoryManager* inventory = InventoryManager::Instance();
-    if (CostPanel* coins = _CostPanel.get(); coins && inventory) coins->Set(inventory->Cost);
-}
+void CwarehouseUI::RefreshCost() { camp_screen::ShowCoins(_CostPanel); }
 
 // ------------------------------------------------------------------ sorting and expansion
 

@@ -17,116 +17,22 @@ using namespace camp_style;
 using engine::GameObject;
 using engine::ui::TextAnchor;
 using Slot = Inventory_SlotType;
-using Placement = OrientationLayout::Placement;
 
 constexpr float kSlot = 150.0f;
-constexpr float kListCell = 140.0f;
-constexpr float kGap = 12.0f;
-constexpr float kHeader = 64.0f;
-
-// Top-left anchored, pivot top-left.
-Placement TopLeft(float x, float y, float w, float h) { return {{0, 1}, {0, 1}, {0, 1}, {x, y}, {w, h}}; }
-Placement TopRight(float x, float y, float w, float h) { return {{1, 1}, {1, 1}, {1, 1}, {x, y}, {w, h}}; }
-// Across the whole width less `margin` on each side, `h` high, its top `y` below the top.
-Placement Across(float y, float h, float margin = 30.0f) {
-    return {{0, 1}, {1, 1}, {0.5f, 1}, {0, y}, {-2 * margin, h}};
-}
-// Within the frame: below its header down to `bottom` from its lower edge.
-Placement Body(float bottom) {
-    return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, (bottom - kHeader) / 2}, {-2 * kGap, -kHeader - bottom}};
-}
-
-GameObject* Frame(const char* name, Transform* parent, const std::string& title, engine::ui::Text*& count) {
-    GameObject* frame = ui::Rect(name, parent, {0, 1}, {0, 0}, {100, 100});
-    FramePanel(frame);
-    ui::Label(ui::Rect("Title", frame->transform(), {0, 1}, {24, -8}, {200, 48}), title, 36, TextAnchor::MiddleLeft)
-        ->fontStyle = engine::ui::FontStyle::Bold;
-    // Right after the title (its characters are about as wide as they are high).
-    const float titleWidth = 38.0f * float(title.size() / 3);
-    count = ui::RichLabel(ui::Rect("Count", frame->transform(), {0, 1}, {24 + titleWidth + 16, -8}, {140, 48}), 30,
-                          TextAnchor::MiddleLeft, kMuted);
-    return frame;
-}
-
-// A vertical list of cells that fill the view's width.
-engine::ui::ScrollRect* CellList(const char* name, Transform* frame, float cell) {
-    GameObject* view = ui::Stretch(name, frame);
-    ui::Panel(view, kWell, true);
-    view->AddComponent<engine::ui::RectMask2D>();
-    auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
-    scroll->horizontal = false;
-    scroll->inertia = false;
-    scroll->movementType = engine::ui::ScrollRect::MovementType::Clamped;
-
-    GameObject* content = engine::ui::CreateUIObject("Content", view->transform());
-    engine::ui::RectTransform* rect = engine::ui::RectOf(content);
-    rect->SetAnchors({0, 1}, {1, 1});
-    rect->SetPivot({0.5f, 1});
-    rect->SetSizeDelta({0, 0});
-    auto* grid = content->AddComponent<engine::ui::GridLayoutGroup>();
-    grid->cellSize = {cell, cell};
-    grid->spacing = {kGap, kGap};
-    grid->padding = engine::ui::RectOffset{kGap, kGap, kGap, kGap};
-    grid->childAlignment = TextAnchor::UpperCenter;
-    content->AddComponent<engine::ui::ContentSizeFitter>()->verticalFit =
-        engine::ui::ContentSizeFitter::FitMode::PreferredSize;
-    scroll->content = rect;
-
-    GameObject* barObject = engine::ui::CreateUIObject("Scrollbar", view->transform());
-    engine::ui::RectTransform* barRect = engine::ui::RectOf(barObject);
-    barRect->SetAnchors({1, 0}, {1, 1});
-    barRect->SetPivot({1, 0.5f});
-    barRect->SetSizeDelta({10, -8});
-    barRect->SetAnchoredPosition({-3, 0});
-    ui::Skin(ui::Panel(barObject, Color(0.4f, 0.42f, 0.46f, 1.0f), true), "bar");
-    auto* bar = barObject->AddComponent<engine::ui::Scrollbar>();
-    bar->direction = engine::ui::ScrollbarDirection::BottomToTop;
-    scroll->verticalScrollbar = bar;
-    scroll->verticalScrollbarVisibility = engine::ui::ScrollRect::ScrollbarVisibility::AutoHide;
-    return scroll;
-}
 
 // The cell template: the tint of the item's quality under its icon, the stack size, the durability bar
 // and the drop mark, over a faint cell.
 GameObject* BuildCell(Transform* parent) {
-    GameObject* root = ui::Rect(kCwarehouseCellTemplate, parent, {0.5f, 0.5f}, {0, 0}, {kListCell, kListCell});
-    ui::Skin(ui::Panel(root, kCell, true), "cell");
+    const CellFace face = ItemCell(kCwarehouseCellTemplate, parent, kListCell);
+    GameObject* root = face.root;
     auto* input = root->AddComponent<InventoryCheckDragHandler>();
     auto* cell = root->AddComponent<CwarehouseInventory_Item>();
     cell->_InventoryCheckDragHandler = input;
-
-    GameObject* tint = ui::Stretch("QualityColor", root->transform());
-    engine::ui::RectOf(tint)->SetSizeDelta({-8, -8});
-    cell->QualityColorImage = ui::Skin(ui::Panel(tint, Color::white(), false), "roundedRect");
-
-    GameObject* icon = engine::ui::CreateUIObject("Icon", root->transform());
-    engine::ui::RectOf(icon)->SetAnchors({0.16f, 0.16f}, {0.84f, 0.84f});
-    engine::ui::RectOf(icon)->SetSizeDelta({0, 0});
-    cell->IconImage = ui::Panel(icon, Color::white(), false);
-    cell->IconImage->preserveAspect = true;
-
-    GameObject* quantity = engine::ui::CreateUIObject("Quantity", root->transform());
-    engine::ui::RectOf(quantity)->SetAnchors({0.05f, 0.02f}, {0.94f, 0.32f});
-    engine::ui::RectOf(quantity)->SetSizeDelta({0, 0});
-    cell->QuantityText = ui::Label(quantity, "", 30, TextAnchor::LowerRight);
-    cell->QuantityText->fontStyle = engine::ui::FontStyle::Bold;
-
-    GameObject* bar = engine::ui::CreateUIObject("HealthSlider", root->transform());
-    engine::ui::RectOf(bar)->SetAnchors({0.1f, 0.07f}, {0.9f, 0.13f});
-    engine::ui::RectOf(bar)->SetSizeDelta({0, 0});
-    ui::Panel(ui::Stretch("Background", bar->transform()), Color(0.0f, 0.0f, 0.0f, 0.6f), false);
-    GameObject* fill = ui::Stretch("Fill", ui::Stretch("Fill Area", bar->transform())->transform());
-    ui::Panel(fill, kGood, false);
-    auto* slider = bar->AddComponent<engine::ui::Slider>();
-    slider->fillRect = engine::ui::RectOf(fill);
-    slider->SetInteractable(false);
-    slider->transition = engine::ui::Transition::None;
-    cell->HealthSlider = slider;
-
-    GameObject* mark = ui::Stretch("Select", root->transform());
-    ui::Skin(ui::Panel(mark, kHighlight, false), "frame");
-    mark->SetActive(false);
-    cell->Select = mark;
+    cell->QualityColorImage = face.tint;
+    cell->IconImage = face.icon;
+    cell->QuantityText = face.quantity;
+    cell->HealthSlider = face.health;
+    cell->Select = face.select;
 
     // The input's meanings go to the cell's handlers, as the template binds them.
     input->OnPointerClick.Add(cell, [cell] { cell->OnPointerClick(); });
@@ -201,15 +107,6 @@ void EquipmentSlots(Transform* frame, CwarehouseUI& screen, const std::shared_pt
     ui::Label(ui::Rect("Hint", view->transform(), {0.5f, 0}, {0, 8}, {236, 30}), "拖动旋转", 22)->color = kMuted;
 }
 
-// A centred dialog over a dimmed screen.
-GameObject* Dialog(const char* name, Transform* parent, Vector2 size, GameObject*& panel) {
-    GameObject* root = ui::Stretch(name, parent);
-    ui::Panel(root, kDim, true);
-    panel = ui::Rect("Panel", root->transform(), {0.5f, 0.5f}, {0, 0}, size);
-    FramePanel(panel);
-    return root;
-}
-
 void DilatationPanel(Transform* root, CwarehouseUI& screen) {
     GameObject* panel = nullptr;
     GameObject* dialog = Dialog("DilatationPanel", root, {720, 470}, panel);
@@ -254,38 +151,25 @@ void SaleConfirmation(Transform* root, CwarehouseUI& screen) {
 void RegisterWarehouseCellTemplate() { engine::Templates::Register(kCwarehouseCellTemplate, BuildCell); }
 
 CwarehouseUI* BuildWarehouseScreen(Transform* canvas, const std::shared_ptr<engine::RenderTexture>& pose) {
-    GameObject* root = ui::Stretch("CwarehouseUI", canvas);
-    ui::Panel(root, kScreen, true);  // opaque: the camp's own controls must not show through
-    auto* group = root->AddComponent<engine::ui::CanvasGroup>();
-    auto* layout = root->AddComponent<OrientationLayout>();
+    GameObject* root = Screen("CwarehouseUI", canvas, "仓库");
+    auto* group = root->GetComponent<engine::ui::CanvasGroup>();
+    auto* layout = root->GetComponent<OrientationLayout>();
     auto* screen = root->AddComponent<CwarehouseUI>();
     screen->SelfCanvasGroup = group;
     screen->CwarehouseInventory_ItemPrefab = *engine::Templates::Find(kCwarehouseCellTemplate);
     Transform* r = root->transform();
-
-    // The header: title, coins, close.
-    ui::Label(ui::Rect("Title", r, {0, 1}, {40, -22}, {300, 76}), "仓库", 56, TextAnchor::MiddleLeft)->fontStyle =
-        engine::ui::FontStyle::Bold;
-    GameObject* coinBox = ui::Rect("CostPanel", r, {1, 1}, {-140, -24}, {380, 80});
-    FramePanel(coinBox, kWell);
-    ui::Skin(ui::Panel(ui::Rect("Coin", coinBox->transform(), {0, 0.5f}, {14, 0}, {56, 56}), Color::white(), false),
-             "coin");
-    auto* coins = coinBox->AddComponent<CostPanel>();
-    coins->Message = "营地币";
-    coins->text = ui::RichLabel(ui::Rect("Text", coinBox->transform(), {0, 0.5f}, {84, 0}, {280, 70}), 40,
-                                TextAnchor::MiddleLeft);
-    screen->_CostPanel = coins;
-    screen->ExitButton = CloseButton(r, {1, 1}, {-30, -22}, 88);
+    screen->_CostPanel = ScreenCoins(r);
+    screen->ExitButton = ScreenClose(r);
 
     // The four frames.
-    engine::ui::Text* unused = nullptr;
-    GameObject* equipment = Frame("EquipmentFrame", r, "装备", unused);
-    GameObject* safeBox = Frame("SafeBoxFrame", r, "安全箱", unused);
-    screen->SafeBoxIndexText = unused;
-    GameObject* backpack = Frame("BackpackFrame", r, "背包", unused);
-    screen->BackpackIndexText = unused;
-    GameObject* warehouse = Frame("CwarehouseFrame", r, "仓库", unused);
-    screen->CwarehouseIndexText = unused;
+    engine::ui::Text* count = nullptr;
+    GameObject* equipment = Frame("EquipmentFrame", r, "装备", nullptr);
+    GameObject* safeBox = Frame("SafeBoxFrame", r, "安全箱", &count);
+    screen->SafeBoxIndexText = count;
+    GameObject* backpack = Frame("BackpackFrame", r, "背包", &count);
+    screen->BackpackIndexText = count;
+    GameObject* warehouse = Frame("CwarehouseFrame", r, "仓库", &count);
+    screen->CwarehouseIndexText = count;
     layout->Add(engine::ui::RectOf(equipment), TopLeft(30, -130, 760, 650), Across(-130, 650));
     layout->Add(engine::ui::RectOf(safeBox), TopLeft(30, -800, 760, 250), Across(-800, 244));
     layout->Add(engine::ui::RectOf(backpack), TopLeft(810, -130, 530, 920), Across(-1060, 410));
@@ -293,11 +177,11 @@ CwarehouseUI* BuildWarehouseScreen(Transform* canvas, const std::shared_ptr<engi
     for (GameObject* frame : {equipment, safeBox, backpack, warehouse}) screen->Frames.push_back(frame);
 
     EquipmentSlots(equipment->transform(), *screen, pose);
-    screen->SafeBoxScrollRect = CellList("SafeBoxScrollRect", safeBox->transform(), kListCell);
+    screen->SafeBoxScrollRect = GridList("SafeBoxScrollRect", safeBox->transform(), {kListCell, kListCell});
     layout->Add(engine::ui::RectOf(screen->SafeBoxScrollRect.get()), Body(kGap), Body(kGap));
-    screen->BackpackScrollRect = CellList("BackpackScrollRect", backpack->transform(), kListCell);
+    screen->BackpackScrollRect = GridList("BackpackScrollRect", backpack->transform(), {kListCell, kListCell});
     layout->Add(engine::ui::RectOf(screen->BackpackScrollRect.get()), Body(100), Body(kGap));
-    screen->CwarehouseScrollRect = CellList("CwarehouseScrollRect", warehouse->transform(), kListCell);
+    screen->CwarehouseScrollRect = GridList("CwarehouseScrollRect", warehouse->transform(), {kListCell, kListCell});
     layout->Add(engine::ui::RectOf(screen->CwarehouseScrollRect.get()), Body(100), Body(kGap));
 
     // Sort and sell under the lists on wide screens, in their headers on tall ones.

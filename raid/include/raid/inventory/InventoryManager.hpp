@@ -45,6 +45,8 @@ public:
     // cells up to the stack size.
     // Every unit is placed or nothing changes (false, logged). Raises the container's event.
     bool TryAdd(int inventoryIndex, const InventoryItem* item, int qantity, bool IsBuyShop);
+    // Whether TryAdd would place every unit; changes and logs nothing.
+    bool CanAdd(int inventoryIndex, const InventoryItem* item, int qantity, bool IsBuyShop) const;
     // The first empty cell takes `qantity` (at most one stack) without stacking.
     bool TryAddNew(int inventoryIndex, const InventoryItem* item, int qantity, bool IsBuyShop);
     bool IsAdd(int inventoryIndex) const;  // at least one empty cell
@@ -109,6 +111,8 @@ public:
     int32_t GameStartCost = 0;  // in a raid: the carried value at its start
 
 private:
+    struct AddPlan;
+    AddPlan PlanAdd(int inventoryIndex, const InventoryItem* item, int qantity, bool IsBuyShop) const;
     // Compact `list` and rebuild it with `cells` cells.
     void Repack(InventoryList& list, int cells, bool backpackOrder, const char* what);
     bool CapacityFits(int64_t backpackCells, int64_t safeBoxCells);
