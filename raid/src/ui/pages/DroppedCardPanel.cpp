@@ -11,14 +11,9 @@
 #include "raid/ui/widgets/ButtonSound.hpp"
 #include "raid/weapons/RarityData.hpp"
 #include "raid/weapons/WeaponsController.hpp"
+#include "PageParts.hpp"
 
-namespace {
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* go = object.get()) go->SetActive(shown);
-}
-
-}  // namespace
+using pageparts::Show;
 
 void DroppedCardPanel::OnDisable() { Control::OnInputChanged().Remove(inputListener); }
 

@@ -4,14 +4,9 @@
 #include "framework/currency/Currency.hpp"
 #include "framework/monetization/AdsManager.hpp"
 #include "raid/ui/widgets/ButtonSound.hpp"
+#include "PageParts.hpp"
 
-namespace {
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* go = object.get()) go->SetActive(shown);
-}
-
-}  // namespace
+using pageparts::Show;
 
 bool RewardedVideoButton::IsAdvertisementMode() {
     const Corvane::AdsSettings* settings = Corvane::AdsManager::Settings();
