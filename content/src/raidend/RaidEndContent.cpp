@@ -1,11 +1,14 @@
 // The raid end's smaller pieces: asset types, the evacuation zones' behaviour, the player's hit text and
 // the player's health bar.
+#include "enemies/EnemyTemplates.hpp"
 #include "engine/assets/AssetDatabase.hpp"
 #include "engine/core/Templates.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UIAnimationClip.hpp"
-#include "enemies/EnemyTemplates.hpp"
 #include "framework/floatingtext/FloatingTextController.hpp"
+#include "framework/floatingtext/FloatingTextHitBehaviour.hpp"
 #include "raid/characters/HealthbarBehaviour.hpp"
 #include "raid/ui/game/EvacuationPoint.hpp"
 #include "raidend/RaidEnd.hpp"
@@ -13,12 +16,28 @@
 namespace content {
 namespace {
 
-// The enemies' hit text under a name of its own (its pool is named after it); the colour comes with
-// each spawn.
+// The number over the player: a world-space label that tilts back and shrinks, in the colour it is
+// spawned with.
 engine::GameObject* BuildPlayerHitText(engine::Transform* parent) {
-    const Corvane::FloatingTextCase enemyHit = EnemyHitText();
-    engine::GameObject* root = enemyHit.FloatingTextBehavior().build(parent);
-    root->SetName("PlayerHit");
+    engine::GameObject* root = engine::GameObject::CreateWith<engine::ui::RectTransform>("PlayerHit", parent);
+    static_cast<engine::ui::RectTransform*>(root->transform())->SetSizeDelta({220.0f, 70.0f});
+    root->transform()->SetLocalScale(engine::Vector3(0.014f));
+    root->AddComponent<engine::ui::Canvas>()->renderMode = engine::ui::RenderMode::WorldSpace;
+    engine::GameObject* label = engine::GameObject::CreateWith<engine::ui::RectTransform>("Text", root->transform());
+    engine::ui::RectOf(label)->StretchToParent();
+    auto* text = label->AddComponent<engine::ui::Text>();
+    text->fontSize = 52.0f;
+    text->fontStyle = engine::ui::FontStyle::Bold;
+    text->alignment = engine::ui::TextAnchor::MiddleCenter;
+    auto* hit = root->AddComponent<Corvane::FloatingTextHitBehavior>();
+    hit->floatingText = text;
+    hit->startScale = 1.4f;
+    hit->delay = 0.1f;
+    hit->time = 0.3f;
+    hit->scaleTime = 0.3f;
+    hit->disableDelay = 0.4f;
+    hit->easing = Corvane::Ease::Type::QuadOut;
+    hit->scaleEasing = Corvane::Ease::Type::QuadOut;
     return root;
 }
 
@@ -39,6 +58,7 @@ void AddRaidEndFloatingTexts(Corvane::FloatingTextController& controller) {
 }
 
 HealthbarBehaviour* BuildPlayerHealthBar(engine::Transform* parent) {
+    // The enemies' bar, in the player's colour.
     const engine::ObjectTemplate* bar = engine::Templates::Find(kEnemyHealthBarTemplate);
     if (!bar) return nullptr;
     engine::GameObject* go = engine::Instantiate(*bar, parent);

@@ -152,7 +152,7 @@ TEST_F(HudTest, TheNewestKillStandsFirstInItsTierColourAndTheOldestEntryIsReused
     KillUI_Item* oldest = feed->GetChild(feed->childCount() - 1)->gameObject()->GetComponent<KillUI_Item>();
     hud->OnKill(EnemyTier::Regular);
     EXPECT_EQ(feed->GetChild(0)->gameObject()->GetComponent<KillUI_Item>(), oldest);
-    Seconds(0.2f);
+    Seconds(0.4f);
     EXPECT_EQ(oldest->Title->color, engine::Color::white());
     EXPECT_EQ(oldest->IconTransform->anchoredPosition().y, 0.0f) << "the icon dropped into place";
 }

@@ -22,6 +22,7 @@
 #include "raid/ui/game/ExitUI.hpp"
 #include "raid/ui/game/GameFunctionUI.hpp"
 #include "raid/ui/game/GameOverUI.hpp"
+#include "raid/ui/game/WeaponSelectButton.hpp"
 
 namespace {
 
@@ -31,9 +32,10 @@ constexpr const char* kPlacement = "b6470001reward";
 class RaidEnd : public GameRun {
 protected:
     void SetUp() override {
+        GameRun::SetUp();
+        // The advert answers come from the test (the engine's reset puts the local stand-in back).
         sdk = new engine::ManualAdvertSdk;
         engine::AdvertSdk::SetInstance(std::unique_ptr<engine::AdvertSdk>(sdk));
-        GameRun::SetUp();
     }
 
     // The camp's inventory before launch: both guns at `gunHealth`, a found-free item in the safe box and

@@ -255,7 +255,9 @@ void GameOverUI::广告复活() {
 
 void GameOverUI::复活() {
     CharacterBehaviour* player = CharacterBehaviour::GetBehaviour();
-    if (end_ != RaidEnd::Failed || !reviveOffered_ || reviving_ || leaving_ || !player || !CharacterBehaviour::IsDead()) {
+    // A time-out ends the raid with the player alive: the revive gives the raid back all the same (the
+    // character's own Resurrection acts only on a body).
+    if (end_ != RaidEnd::Failed || !reviveOffered_ || reviving_ || leaving_ || !player) {
         engine::Log::Info(std::string(kLog) + "No revive now; the reward does nothing");
         return;
     }

@@ -5,7 +5,6 @@
 #include "engine/assets/DataLibrary.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/storage/KeyValueSave.hpp"
-#include "raid/balance/BalanceController.hpp"
 #include "raid/inventory/InventoryManager.hpp"
 #include "raid/inventory/MapInfo.hpp"
 
@@ -24,7 +23,8 @@ int32_t RaidSeconds() {
     int32_t seconds = engine::KeyValueSave::Load<int32_t>("GameOverTime", 0);
     if (seconds <= 0) {
         const MapInfo* map = Launched();
-        seconds = map ? map->GameOverTime - 120 * BalanceController::UpgradesDifference() : MaxSeconds;
+        const int32_t difficulty = std::clamp(engine::KeyValueSave::Load<int32_t>("DifficultyIndex", 0), 0, 2);
+        seconds = map ? map->GameOverTime - 120 * difficulty : MaxSeconds;
         engine::Log::Warning("[Game Function UI] No raid time stored; the map's " + std::to_string(seconds) +
                              " s are used");
     }

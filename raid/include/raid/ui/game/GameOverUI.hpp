@@ -52,7 +52,7 @@ public:
     void 死亡Exit();
     // The revive button: a rewarded advert whose reward is 复活 (at once in the editor).
     void 广告复活();
-    // The revive itself: only on the failed end that offered it, while the player is dead, once.
+    // The revive itself: only on the failed end that offered it, once.
     void 复活();
 
     // --- read-only
