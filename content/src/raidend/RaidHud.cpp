@@ -173,8 +173,9 @@ std::shared_ptr<engine::RenderTexture> BuildMapCamera(const RaidMapLayout& layou
     RaidLook::Shape("Nose", marker->transform(), int(engine::PrimitiveType::Cube), {0, 0, 1.8f}, {0.9f, 0.05f, 1.6f},
                     "raidend.map.player");
     map->PlayerMarker = marker->transform();
-    // Only the map camera draws the mark.
-    if (engine::Camera* main = engine::Camera::main()) main->cullingMask &= ~(1u << uint32_t(minimapLayer));
+    // Only the map camera draws the mark (the scene's cameras are not enabled yet while it is built).
+    for (engine::Camera* other : engine::FindObjectsOfType<engine::Camera>(true))
+        if (other != camera) other->cullingMask &= ~(1u << uint32_t(minimapLayer));
     return texture;
 }
 
@@ -195,14 +196,15 @@ void BuildMaps(GameFunctionUI& hud, Transform* page, const RaidMapLayout& layout
 
     GameObject* frame = ui::Stretch("MaxMapFrame", page);
     ui::Panel(frame, kDim, true);
-    GameObject* box = ui::Rect("Box", frame->transform(), {0.5f, 0.5f}, {0, 0}, {1000, 1000});
+    GameObject* box = ui::Rect("Box", frame->transform(), {0.5f, 0.5f}, {0, -20}, {940, 940});
     FramePanel(box);
-    GameObject* full = ui::Stretch("map_1", box->transform());
-    engine::ui::RectOf(full)->SetSizeDelta({-40, -40});
-    full->AddComponent<engine::ui::RawImage>()->texture = texture;
-    ui::Label(ui::Rect("Title", box->transform(), {0, 1}, {30, -26}, {400, 60}), "地图", 44, TextAnchor::MiddleLeft)
+    ui::Label(ui::Rect("Title", frame->transform(), {0.5f, 0.5f}, {-320, 495}, {300, 60}), "地图", 44,
+              TextAnchor::MiddleLeft)
         ->fontStyle = engine::ui::FontStyle::Bold;
-    hud.MinMapButton = CloseButton(box->transform(), {1, 1}, {-20, -20}, 84);
+    hud.MinMapButton = CloseButton(frame->transform(), {0.5f, 0.5f}, {470, 450}, 84);
+    GameObject* full = ui::Stretch("map_1", box->transform());
+    engine::ui::RectOf(full)->SetSizeDelta({-30, -30});
+    full->AddComponent<engine::ui::RawImage>()->texture = texture;
     hud.MaxMapFrame = frame;
     auto* display = page->gameObject()->AddComponent<MapDisplay>();
     display->map_1 = full;
