@@ -25,6 +25,7 @@
 #include "enemies/EnemyTemplates.hpp"
 #include "player/PlayerContent.hpp"
 #include "raids/RaidContent.hpp"
+#include "report/RunReport.hpp"
 #include "onlineservices/OnlineServices.hpp"
 #include "scenes/Scenes.hpp"
 #include "templates/Templates.hpp"
@@ -77,6 +78,7 @@ void Install(const std::string& contentDir) {
     InstallOnline();
     RegisterCampTemplates();
     RegisterPlayerTemplates();
+    InstallRunReport();
 
     engine::SceneManager::ClearBuildList();
     engine::SceneManager::AddToBuildList(kLoadingSceneName, BuildLoadingScene);
