@@ -24,9 +24,9 @@
 #include "raid/inventory/InventoryAssets.hpp"
 #include "enemies/EnemyTemplates.hpp"
 #include "player/PlayerContent.hpp"
-#include "raids/RaidContent.hpp"
-#include "report/RunReport.hpp"
 #include "onlineservices/OnlineServices.hpp"
+#include "raids/RaidScenes.hpp"
+#include "report/RunReport.hpp"
 #include "scenes/Scenes.hpp"
 #include "templates/Templates.hpp"
 
@@ -67,6 +67,7 @@ void Install(const std::string& contentDir) {
     // Sprites first: the data's icons name them.
     engine::AssetDatabase::LoadDirectory(contentDir + "/sprites");
     engine::AssetDatabase::LoadDirectory(contentDir + "/data");
+    engine::AssetDatabase::LoadDirectory(contentDir + "/maps");
     engine::DeviceSettings::Apply();
 
     RegisterSystemMessageTemplate();
@@ -83,6 +84,7 @@ void Install(const std::string& contentDir) {
     engine::SceneManager::ClearBuildList();
     engine::SceneManager::AddToBuildList(kLoadingSceneName, BuildLoadingScene);
     engine::SceneManager::AddToBuildList(kCampSceneName, BuildCampScene);
+    RegisterRaidScenes();
 }
 
 }  // namespace content
