@@ -15,6 +15,7 @@
 #include "raid/experience/ExperienceDatabase.hpp"
 #include "raid/inventory/MapInfo.hpp"
 #include "raid/level/LevelsDatabase.hpp"
+#include "raid/tutorial/TutorialLevelSpecialBehaviour.hpp"
 #include "raid/weapons/WeaponDatabase.hpp"
 #include "raids/RaidMapLayout.hpp"
 #include "raids/RaidScenes.hpp"
@@ -37,6 +38,7 @@ void RegisterRaidAssetTypes() {
     AssetDatabase::RegisterType<ExperienceDatabase>("ExperienceDatabase");
     AssetDatabase::RegisterType<AimRingData>("AimRingData");
     AssetDatabase::RegisterType<RaidMapLayout>("RaidMapLayout");
+    AssetDatabase::RegisterType<TutorialLevelSpecialBehaviour>("TutorialLevelSpecialBehaviour");
 }
 
 void RegisterRaidScenes() {
