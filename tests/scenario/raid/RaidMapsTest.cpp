@@ -51,7 +51,8 @@ protected:
 };
 
 TEST_F(RaidMaps, EveryMapHasItsSceneAtTheIndexItNames) {
-    EXPECT_FALSE(engine::Log::Contains("[Raid Scenes]"));
+    EXPECT_FALSE(engine::Log::Contains("[Raid Scenes]"))
+        << "a map without its layout or scene, or a door key that is no item";
     const std::vector<MapInfo*> maps = engine::AssetDatabase::GetAll<MapInfo>();
     ASSERT_EQ(maps.size(), 3u);
     for (const MapInfo* map : maps) {
