@@ -27,6 +27,7 @@
 #include "onlineservices/OnlineServices.hpp"
 #include "raidend/RaidEnd.hpp"
 #include "raids/RaidScenes.hpp"
+#include "report/RunReport.hpp"
 #include "scenes/Scenes.hpp"
 #include "templates/Templates.hpp"
 
@@ -80,6 +81,7 @@ void Install(const std::string& contentDir) {
     InstallOnline();
     RegisterCampTemplates();
     RegisterPlayerTemplates();
+    InstallRunReport();
 
     engine::SceneManager::ClearBuildList();
     engine::SceneManager::AddToBuildList(kLoadingSceneName, BuildLoadingScene);
