@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "GameRun.hpp"
-#include "../raid/StandInEnemies.hpp"
 #include "engine/assets/DataLibrary.hpp"
 #include "engine/sdk/ManualAdvertSdk.hpp"
 #include "engine/ui/Button.hpp"
@@ -59,7 +58,6 @@ protected:
         launchGuns = Guns(*camp);
 
         StoreRaidLaunch(0, difficulty, 900);
-        StandInMissingEnemyTemplates();
         Enter(kTownScene);
         for (int frame = 0; frame < 5'000'000 && !GameController::IsGameActive(); ++frame) {
             std::this_thread::yield();
