@@ -10,8 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "ScenarioLogin.hpp"
-#include "content/Game.hpp"
+#include "ScenarioStart.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Screen.hpp"
 #include "engine/gl/Graphics.hpp"
@@ -29,18 +28,9 @@ namespace {
 constexpr int kTownScene = 2;
 constexpr int kEnemies = 50;
 
-// The shipped game from scene 0 to the camp on screen, its files in a fresh private folder.
 void StartToCamp() {
-    engine::Loop::Reset();
-    engine::Loop::Configure(engine::LoopConfig{true, 1.0 / 60.0});
-    const std::string dir = (std::filesystem::temp_directory_path() / "holdout-bench-game").string();
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    engine::Application::SetPersistentDataPath(dir);
-    content::Install(std::string(HOLDOUT_SOURCE_DIR) + "/content");
-    engine::SceneManager::LoadScene(0);
-    engine::Loop::Frame();
-    if (!scenario::PassLoginScreen() || !scenario::WaitForTheCampToShow()) std::abort();
+    const auto dir = std::filesystem::temp_directory_path() / "holdout-bench-game";
+    if (!scenario::StartShippedGameToCamp(dir.string())) std::abort();
 }
 
 void StartupToCamp(benchmark::State& state) {
