@@ -77,10 +77,12 @@ protected:
         StoreRaidLaunch(0, 0, 900);
         StandInMissingEnemyTemplates();
         Enter(kTownScene);
-        engine::Loop::RunUntil([] {
-            std::this_thread::yield();
-            return GameController::IsGameActive();
-        }, 5'000'000);
+        engine::Loop::RunUntil(
+            [] {
+                std::this_thread::yield();
+                return GameController::IsGameActive();
+            },
+            5'000'000);
         ASSERT_TRUE(GameController::IsGameActive());
         player = CharacterBehaviour::GetBehaviour();
         ASSERT_NE(player, nullptr);
@@ -179,9 +181,9 @@ TEST_F(PlayerRaid, TurnsToTheClosestEnemyAndShootsItOneRoundAShot) {
     const int spent = loaded - player->MagazineRounds(0);
     EXPECT_GE(spent, 1);
     const Vector3 facing = player->transform()->forward();
-    const Vector3 toEnemy = engine::math::Normalized(
-        Vector3(enemy->Position().x, 0.0f, enemy->Position().z) -
-        Vector3(player->transform()->position().x, 0.0f, player->transform()->position().z));
+    const Vector3 toEnemy =
+        engine::math::Normalized(Vector3(enemy->Position().x, 0.0f, enemy->Position().z) -
+                                 Vector3(player->transform()->position().x, 0.0f, player->transform()->position().z));
     EXPECT_GT(glm::dot(facing, toEnemy), 0.9f) << "the player faces what it shoots";
 }
 
