@@ -7,7 +7,6 @@
 #include <thread>
 
 #include "GameRun.hpp"
-#include "StandInEnemies.hpp"
 #include "engine/gl/Graphics.hpp"
 #include "engine/gl/Window.hpp"
 #include "engine/nav/NavMesh.hpp"
@@ -75,7 +74,6 @@ protected:
         ASSERT_NE(ammo, nullptr) << gun->Ammo;
         ASSERT_TRUE(inventory->TryAdd(0, ammo, kRounds, false));
         StoreRaidLaunch(0, 0, 900);
-        StandInMissingEnemyTemplates();
         Enter(kTownScene);
         engine::Loop::RunUntil(
             [] {
