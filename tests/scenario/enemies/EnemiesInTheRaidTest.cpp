@@ -3,11 +3,9 @@
 // the enemies across the map keep to their patrols.
 #include <algorithm>
 #include <map>
-#include <thread>
 
 #include "GameRun.hpp"
 #include "raid/characters/CharacterBehaviour.hpp"
-#include "raid/controllers/GameController.hpp"
 #include "raid/enemy/BaseEnemyBehavior.hpp"
 #include "raid/enemy/EnemyType.hpp"
 #include "raid/level/ActiveRoom.hpp"
@@ -18,7 +16,7 @@ namespace {
 using engine::Vector3;
 
 constexpr int kTownScene = 2;
-// South of the grocery's door, 6.5 m from a pistol and a bat fighter on patrol (content/maps/town.json).
+// South of the grocery's door, a few metres from a pistol and a bat fighter on patrol (content/maps/town.json).
 const Vector3 kByTheGrocery{-45.0f, 0.0f, 26.5f};
 
 float Flat(Vector3 a, Vector3 b) { return glm::distance(engine::Vector2(a.x, a.z), engine::Vector2(b.x, b.z)); }
@@ -28,11 +26,7 @@ protected:
     void EnterTown() {
         StoreRaidLaunch(0, 0, 900);
         Enter(kTownScene);
-        engine::Loop::RunUntil([] {
-            std::this_thread::yield();
-            return GameController::IsGameActive();
-        }, 5'000'000);
-        ASSERT_TRUE(GameController::IsGameActive());
+        ASSERT_TRUE(RunUntilTheRaidIsActive());
     }
     static BaseEnemyBehavior* Nearest(Vector3 at, EnemyType type) {
         BaseEnemyBehavior* best = nullptr;
