@@ -58,13 +58,7 @@ struct DurabilityPlaythrough : Playthrough {
         ::waitpid(pid, &status, 0);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
-    std::vector<std::string> Temporaries() {
-        std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(Data()))
-            if (e.path().filename().string().find(".tmp-") != std::string::npos)
-                names.push_back(e.path().filename().string());
-        return names;
-    }
+    std::vector<std::string> Temporaries() { return FilesWith(".tmp-"); }
 };
 
 TEST_F(DurabilityPlaythrough, ACrashAtAnyWriteStepLeavesBothFilesWholeAndTheNextStartClearsUp) {
