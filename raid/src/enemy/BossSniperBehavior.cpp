@@ -118,11 +118,16 @@ void BossSniperBehavior::AimLaser() {
             shown = i;
             break;
         }
+        engine::GameObject* struck = hit->gameObject();
+        if (player && struck && struck->GetComponentInParent<CharacterBehaviour>() == player) {
+            // The shot must reach the player: its last corner lies inside them, not short of them.
+            lasetHitPoints.push_back(hit->point + d * HitPointBackOff);
+            shown = i + 1;
+            break;
+        }
         const engine::Vector3 corner = hit->point - d * HitPointBackOff;
         lasetHitPoints.push_back(corner);
         shown = i + 1;
-        engine::GameObject* struck = hit->gameObject();
-        if (player && struck && struck->GetComponentInParent<CharacterBehaviour>() == player) break;
         start = corner;
         d = r;
     }
