@@ -29,6 +29,7 @@
 #include "raid/level/MapRoom.hpp"
 #include "raid/ui/game/UIGame.hpp"
 #include "raid/weapons/WeaponsController.hpp"
+#include "bosses/BossContent.hpp"
 #include "raids/RaidColliders.hpp"
 #include "raids/RaidLook.hpp"
 #include "raids/RaidMapLayout.hpp"
@@ -154,13 +155,10 @@ GameObject* BuildMap(const RaidMapLayout& layout) {
     for (const MapContainer& container : layout.containers) BuildContainer(t, container);
     for (size_t i = 0; i < layout.evacuations.size(); ++i) BuildEvacuation(t, layout.evacuations[i], int(i));
 
-    GameObject* boss = GameObject::Create("[BOSS AREA]", t);
-    boss->transform()->SetPosition(OnGround(layout.boss.position));
-    RaidLook::Disc("Area", boss->transform(), 0.015f, layout.boss.radius, RaidLook::kBossArea);
-
     auto* room = map->AddComponent<MapRoom>();
     room->spawnPoint = OnGround(layout.playerSpawn);
     room->enemyEntities = layout.enemies;
+    BuildBossArea(t, layout.boss, room);
     return map;
 }
 
@@ -231,7 +229,8 @@ void BuildRaidScene(const RaidMapLayout& layout) {
     auto* inventory = game->AddComponent<InventoryManager>();
     inventory->MainData = engine::AssetDatabase::Get<engine::DataLibrary>("MainData");
     inventory->IsGame = true;
-    game->AddComponent<Corvane::ParticlesController>();
+    auto* particles = game->AddComponent<Corvane::ParticlesController>();
+    for (const auto& particle : BossParticles()) particles->particles.push_back(particle);
     game->AddComponent<Corvane::FloatingTextController>();
     game->AddComponent<ExperienceController>();
     game->AddComponent<WeaponsController>();
