@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/Math.hpp"
+#include "engine/core/Templates.hpp"
 #include "raid/enemy/EnemyType.hpp"
 
 namespace engine {
