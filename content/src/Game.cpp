@@ -27,6 +27,7 @@
 #include "player/PlayerContent.hpp"
 #include "onlineservices/OnlineServices.hpp"
 #include "raids/RaidScenes.hpp"
+#include "report/RunReport.hpp"
 #include "scenes/Scenes.hpp"
 #include "templates/Templates.hpp"
 
@@ -80,6 +81,7 @@ void Install(const std::string& contentDir) {
     InstallOnline();
     RegisterCampTemplates();
     RegisterPlayerTemplates();
+    InstallRunReport();
 
     engine::SceneManager::ClearBuildList();
     engine::SceneManager::AddToBuildList(kLoadingSceneName, BuildLoadingScene);

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/assets/AssetDatabase.hpp"
+#include "engine/assets/DataLibrary.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "framework/init/InitModule.hpp"
@@ -13,8 +14,10 @@
 #include "raid/drop/Drop.hpp"
 #include "raid/enemy/EnemiesDatabase.hpp"
 #include "raid/experience/ExperienceDatabase.hpp"
+#include "raid/inventory/InventoryItem.hpp"
 #include "raid/inventory/MapInfo.hpp"
 #include "raid/level/LevelsDatabase.hpp"
+#include "raid/tutorial/TutorialLevelSpecialBehaviour.hpp"
 #include "raid/weapons/WeaponDatabase.hpp"
 #include "raids/RaidMapLayout.hpp"
 #include "raids/RaidScenes.hpp"
@@ -37,7 +40,22 @@ void RegisterRaidAssetTypes() {
     AssetDatabase::RegisterType<ExperienceDatabase>("ExperienceDatabase");
     AssetDatabase::RegisterType<AimRingData>("AimRingData");
     AssetDatabase::RegisterType<RaidMapLayout>("RaidMapLayout");
+    AssetDatabase::RegisterType<TutorialLevelSpecialBehaviour>("TutorialLevelSpecialBehaviour");
 }
+
+namespace {
+
+// A door needing a key that is no item of the catalogue could never be opened.
+void CheckDoorKeys(const RaidMapLayout& layout) {
+    const auto* items = engine::AssetDatabase::Get<engine::DataLibrary>("MainData");
+    for (const MapHouse& house : layout.houses) {
+        if (house.key.empty() || (items && items->GetByTitle<InventoryItem>(house.key))) continue;
+        engine::Log::Error("[Raid Scenes] The map \"" + layout.map + "\" has a door of \"" + house.name +
+                           "\" needing \"" + house.key + "\", which is no item");
+    }
+}
+
+}  // namespace
 
 void RegisterRaidScenes() {
     std::vector<MapInfo*> maps = engine::AssetDatabase::GetAll<MapInfo>();
@@ -58,6 +76,7 @@ void RegisterRaidScenes() {
             continue;
         }
         const RaidMapLayout* layout = *it;
+        CheckDoorKeys(*layout);
         engine::SceneManager::AddToBuildList(map->title(), [layout](engine::Scene&) { BuildRaidScene(*layout); });
     }
 }
