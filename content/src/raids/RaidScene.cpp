@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "enemies/EnemyTemplates.hpp"
 #include "engine/assets/AssetDatabase.hpp"
 #include "engine/assets/DataLibrary.hpp"
 #include "engine/core/LayerMask.hpp"
@@ -230,8 +231,10 @@ void BuildRaidScene(const RaidMapLayout& layout) {
     inventory->MainData = engine::AssetDatabase::Get<engine::DataLibrary>("MainData");
     inventory->IsGame = true;
     auto* particles = game->AddComponent<Corvane::ParticlesController>();
+    auto* floatingTexts = game->AddComponent<Corvane::FloatingTextController>();
+    AddEnemyParticles(*particles);
     for (const auto& particle : BossParticles()) particles->particles.push_back(particle);
-    game->AddComponent<Corvane::FloatingTextController>();
+    AddEnemyFloatingTexts(*floatingTexts);
     game->AddComponent<ExperienceController>();
     game->AddComponent<WeaponsController>();
     game->AddComponent<CharactersController>();
