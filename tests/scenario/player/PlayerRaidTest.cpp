@@ -154,13 +154,14 @@ TEST_F(PlayerRaid, AnInputFileHoldingWWalksThePlayerAwayFromTheCamera) {
     engine::Loop::Frame();
     const Vector3 start = player->transform()->position();
 
-    const int down = engine::Time::frameCount() + 1;
-    const std::string script = R"([{"frame": )" + std::to_string(down) + R"(, "type": "keyDown", "key": "W"},
-                                   {"frame": )" + std::to_string(down + 60) + R"(, "type": "keyUp", "key": "W"}])";
+    // W held for one second from the next frame, as an input file given to `--script` would hold it.
+    const double down = double(engine::Time::unscaledTime());
+    const std::string script = R"([{"time": )" + std::to_string(down) + R"(, "type": "keyDown", "key": "W"},
+                                   {"time": )" + std::to_string(down + 1.0) + R"(, "type": "keyUp", "key": "W"}])";
     ASSERT_TRUE(engine::InputScript::LoadText(script, "walk"));
-    engine::Loop::RunFrames(30);
+    engine::Loop::RunSeconds(0.5);
     EXPECT_TRUE(player->IsMoving());
-    engine::Loop::RunFrames(40);
+    engine::Loop::RunSeconds(0.6);
     EXPECT_TRUE(engine::InputScript::finished());
 
     const Vector3 walked = player->transform()->position() - start;
