@@ -8,7 +8,6 @@
 #include "engine/core/Loop.hpp"
 #include "framework/currency/CurrencyHelper.hpp"
 #include "framework/messages/MessageUI.hpp"
-#include "framework/tween/TransformTweenCases.hpp"
 #include "raid/characters/PoseCharacter.hpp"
 #include "raid/inventory/InventoryManager.hpp"
 
@@ -253,26 +252,9 @@ void CwarehouseUI::一键出售() {
 
 // ------------------------------------------------------------------ the preview model
 
-void CwarehouseUI::SetPoseRotation(engine::Vector2 delta) {
-    if (ResetPoseRotationTween) ResetPoseRotationTween->Kill();
-    ResetPoseRotationTween.reset();
-    PoseCharacter* pose = PoseCharacter::Instance();
-    BaseCharacterGraphics* body = pose ? pose->TargetCharacterGraphics.get() : nullptr;
-    if (!body) return;
-    engine::Vector3 angles = body->transform()->eulerAngles();
-    angles.y += 0.5f * delta.x;
-    body->transform()->SetEulerAngles(angles);
-}
+void CwarehouseUI::SetPoseRotation(engine::Vector2 delta) { PoseCharacter::Turn(ResetPoseRotationTween, delta.x); }
 
-void CwarehouseUI::ResetPoseRotation() {
-    if (ResetPoseRotationTween) ResetPoseRotationTween->Kill();
-    ResetPoseRotationTween.reset();
-    PoseCharacter* pose = PoseCharacter::Instance();
-    BaseCharacterGraphics* body = pose ? pose->TargetCharacterGraphics.get() : nullptr;
-    if (!body) return;
-    ResetPoseRotationTween =
-        Corvane::TransformTweenCases::DOLocalRotate(body->transform(), engine::Quaternion(1, 0, 0, 0), 0.5f);
-}
+void CwarehouseUI::ResetPoseRotation() { PoseCharacter::TurnBack(ResetPoseRotationTween); }
 
 // ------------------------------------------------------------------ drag state
 

@@ -33,11 +33,20 @@ void Fill(Inventory_Item& cell, const InventoryItem* item, int32_t quantity, boo
 }  // namespace
 
 bool InventoryManager::TryAdd(int inventoryIndex, const InventoryItem* item, int qantity, bool IsBuyShop) {
+    return Place(inventoryIndex, item, qantity, IsBuyShop, true) == qantity && qantity > 0;
+}
+
+int InventoryManager::AddWhatFits(int inventoryIndex, const InventoryItem* item, int qantity, bool IsBuyShop) {
+    return Place(inventoryIndex, item, qantity, IsBuyShop, false);
+}
+
+int InventoryManager::Place(int inventoryIndex, const InventoryItem* item, int qantity, bool IsBuyShop,
+                            bool allOrNothing) {
     InventoryList* list = Container(inventoryIndex);
-    if (!list) return false;
+    if (!list) return 0;
     if (!item || qantity < 1) {
         LogRefused(inventoryIndex, item, qantity, "not an item and a positive quantity");
-        return false;
+        return 0;
     }
     const int32_t size = item->StackSize();
 
@@ -62,9 +71,9 @@ bool InventoryManager::TryAdd(int inventoryIndex, const InventoryItem* item, int
         if (int64_t(empty.size()) >= cellsNeeded) break;
         if (cell->IsEmpty()) empty.push_back(cell.get());
     }
-    if (int64_t(empty.size()) < cellsNeeded) {
+    if (allOrNothing && int64_t(empty.size()) < cellsNeeded) {
         LogRefused(inventoryIndex, item, qantity, "there is no room for all of it");
-        return false;
+        return 0;
     }
 
     int64_t left = qantity;
@@ -78,8 +87,9 @@ bool InventoryManager::TryAdd(int inventoryIndex, const InventoryItem* item, int
         Fill(*cell, item, int32_t(take), IsBuyShop);
         left -= take;
     }
-    RaiseContainerEvent(inventoryIndex);
-    return true;
+    const int placed = int(qantity - left);
+    if (placed > 0) RaiseContainerEvent(inventoryIndex);
+    return placed;
 }
 
 bool InventoryManager::TryAddNew(int inventoryIndex, const InventoryItem* item, int qantity, bool IsBuyShop) {

@@ -45,6 +45,9 @@ public:
     // cells up to the stack size.
     // Every unit is placed or nothing changes (false, logged). Raises the container's event.
     bool TryAdd(int inventoryIndex, const InventoryItem* item, int qantity, bool IsBuyShop);
+    // The same, placing as many units as fit (partial stacks first, then empty cells); the rest is not
+    // placed. Answers the units placed; raises the container's event when it placed any.
+    int AddWhatFits(int inventoryIndex, const InventoryItem* item, int qantity, bool IsBuyShop);
     // The first empty cell takes `qantity` (at most one stack) without stacking.
     bool TryAddNew(int inventoryIndex, const InventoryItem* item, int qantity, bool IsBuyShop);
     bool IsAdd(int inventoryIndex) const;  // at least one empty cell
@@ -111,5 +114,6 @@ public:
 private:
     // Compact `list` and rebuild it with `cells` cells.
     void Repack(InventoryList& list, int cells, bool backpackOrder, const char* what);
+    int Place(int inventoryIndex, const InventoryItem* item, int qantity, bool IsBuyShop, bool allOrNothing);
     bool CapacityFits(int64_t backpackCells, int64_t safeBoxCells);
 };

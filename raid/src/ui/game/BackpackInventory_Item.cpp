@@ -1,0 +1,307 @@
+#include "raid/ui/game/BackpackInventory_Item.hpp"
+
+#include "engine/assets/AssetDatabase.hpp"
+#include "engine/core/Application.hpp"
+#include "engine/core/Log.hpp"
+#include "framework/audio/AudioController.hpp"
+#include "inventory/Feedback.hpp"
+#include "online/ads/ADManager.hpp"
+#include "raid/characters/CharacterBehaviour.hpp"
+#include "raid/inventory/InventoryManager.hpp"
+#include "raid/inventory/ui/DesUI.hpp"
+#include "raid/trophy/Trophy.hpp"
+#include "raid/ui/game/BackpackUI.hpp"
+
+namespace {
+
+using Slot = Inventory_SlotType;
+
+template <class T>
+void Show(const engine::Ref<T>& part, bool shown) {
+    if (T* p = part.get()) p->gameObject()->SetActive(shown);
+}
+
+void Show(const engine::Ref<engine::GameObject>& part, bool shown) {
+    if (engine::GameObject* p = part.get()) p->SetActive(shown);
+}
+
+int ContainerCode(Slot slot) {
+    switch (slot) {
+        case Slot::Backpack: return InventoryManager::BackpackCode;
+        case Slot::SafeBox: return InventoryManager::SafeBoxCode;
+        case Slot::Cwarehouse: return InventoryManager::CwarehouseCode;
+        case Slot::Trophy: return DesUI::TrophyCode;
+        default: return DesUI::EquipmentCode;
+    }
+}
+
+void PlaceAt(engine::ui::Image* image, engine::Vector2 screen) {
+    if (image) image->transform()->SetPosition(engine::Vector3(screen, 0.0f));
+}
+
+Trophy* OpenTrophy() {
+    InventoryManager* inventory = InventoryManager::Instance();
+    return inventory ? inventory->_Trophy.get() : nullptr;
+}
+
+}  // namespace
+
+void BackpackInventory_Item::SetSelect(bool shown) { Show(Select, shown); }
+
+void BackpackInventory_Item::SetInfo(InventoryCell item) {
+    if (InventoryManager* inventory = InventoryManager::Instance())
+        BackpackMoves::SetInfo(*inventory, place(), std::move(item), false);
+}
+
+bool BackpackInventory_Item::IsStillShown() {
+    InventoryManager* inventory = InventoryManager::Instance();
+    InventoryCell* entry = inventory ? BackpackMoves::EntryOf(*inventory, place()) : nullptr;
+    if (entry && *entry == _Inventory_Item) return true;
+    engine::Log::Warning("[Backpack UI] A cell no longer shows its list entry (" + std::to_string(int(Slot)) + ", " +
+                         std::to_string(TypeIndex) + "); nothing moved.");
+    RefreshInfo();
+    return false;
+}
+
+// ------------------------------------------------------------------ drawing
+
+void BackpackInventory_Item::DrawItem(const Inventory_Item& cell) {
+    const InventoryItem* item = cell.ItemData;
+    if (engine::ui::Image* icon = IconImage.get()) {
+        icon->sprite = engine::AssetDatabase::TryGet<engine::ui::Sprite>(item->icon());
+        icon->color = engine::Color::white();
+        icon->gameObject()->SetActive(true);
+    }
+    if (engine::ui::Image* tint = QualityColorImage.get()) {
+        tint->color = item->GetQualityColor();
+        tint->gameObject()->SetActive(true);
+    }
+    const bool stack = item->IsStackable();
+    if (engine::ui::Text* quantity = QuantityText.get(); quantity && stack)
+        quantity->SetText(std::to_string(cell.Quantity));
+    Show(QuantityText, stack);
+    const bool worn = !stack && HasDurability(item->_ItemType);
+    if (engine::ui::Slider* bar = HealthSlider.get(); bar && worn) {
+        const int32_t max = item->MaxDurability();
+        bar->SetValueWithoutNotify(max > 0 ? float(cell.Health) / float(max) : 0.0f);
+    }
+    Show(HealthSlider, worn);
+}
+
+void BackpackInventory_Item::DrawEmpty(bool withDefaultIcon) {
+    Show(QualityColorImage, false);
+    Show(HealthSlider, false);
+    Show(QuantityText, false);
+    SetSelect(false);
+    engine::ui::Image* icon = IconImage.get();
+    if (!icon) return;
+    icon->sprite = DefaultIcon;
+    icon->color = engine::Color(1.0f, 1.0f, 1.0f, 0.5f);
+    icon->gameObject()->SetActive(withDefaultIcon && bool(DefaultIcon));
+}
+
+void BackpackInventory_Item::RefreshInfo() {
+    _Inventory_Item.reset();
+    Show(ADImage, false);
+    Show(NoTrophyImage, false);
+    BackpackUI* screen = BackpackUI::Instance();
+    const bool equipment = BackpackMoves::IsEquipment(Slot);
+    if (InventoryCheckDragHandler* input = _InventoryCheckDragHandler.get()) {
+        input->_ScrollRect = equipment || !screen ? nullptr : screen->ScrollRectOf(Slot);
+        input->IsOnScrollRect = true;
+    }
+    // The worn helmet, armour, backpack, head and costume are shown but not dragged here.
+    Show(NoSelect, equipment && Slot != Slot::Equipment_Weapon && Slot != Slot::Equipment_Medicine);
+    if (Slot == Slot::Equipment_Weapon)
+        if (CharacterBehaviour* character = CharacterBehaviour::GetBehaviour()) character->RefreshGun();
+
+    InventoryManager* inventory = InventoryManager::Instance();
+    if (InventoryCell* entry = inventory ? BackpackMoves::EntryOf(*inventory, place()) : nullptr) _Inventory_Item = *entry;
+    const Inventory_Item* cell = _Inventory_Item.get();
+    if (cell && !cell->IsEmpty()) {
+        DrawItem(*cell);
+        return;
+    }
+    Trophy* container = Slot == Slot::Trophy ? OpenTrophy() : nullptr;
+    const int state = container ? container->CellState(TypeIndex) : Trophy::Searched;
+    if (state == Trophy::Searched || state < 0) {
+        DrawEmpty(Slot != Slot::Trophy);
+        return;
+    }
+    // A container cell not yet searched.
+    DrawEmpty(false);
+    if (engine::ui::Image* icon = IconImage.get()) {
+        icon->sprite = TrophyIcon;
+        icon->color = engine::Color::white();
+    }
+    // Its own running search keeps it; any other redraw shows it closed.
+    if (searching_ && searchedTrophy_.get() == container && searchedIndex_ == TypeIndex) {
+        Show(IconImage, true);
+        return;
+    }
+    OnSearchTrophy = false;
+    if (state == Trophy::AdvertLocked)
+        Show(ADImage, true);
+    else
+        Show(NoTrophyImage, true);
+}
+
+// ------------------------------------------------------------------ searching
+
+void BackpackInventory_Item::SearchTrophy() {
+    Trophy* container = OpenTrophy();
+    if (Slot == Slot::Trophy && container && container->CellState(TypeIndex) == Trophy::NotSearched) StartSearch(false);
+}
+
+void BackpackInventory_Item::SearchTrophyAD() {
+    Trophy* container = OpenTrophy();
+    if (Slot == Slot::Trophy && container && container->CellState(TypeIndex) == Trophy::AdvertLocked)
+        StartSearch(true);
+}
+
+void BackpackInventory_Item::StartSearch(bool advert) {
+    if (OnSearchTrophy || !gameObject()->activeInHierarchy()) return;
+    OnSearchTrophy = true;
+    searching_ = true;
+    searchedTrophy_ = OpenTrophy();
+    searchedIndex_ = TypeIndex;
+    Show(NoTrophyImage, false);
+    Show(ADImage, false);
+    Show(IconImage, true);
+    if (engine::Animator* animator = SearchTrophyAnimator.get()) animator->SetTrigger("Move");
+    StartCoroutine(Searching(advert));
+}
+
+engine::Routine BackpackInventory_Item::Searching(bool advert) {
+    co_await engine::WaitForSecondsRealtime{SearchSeconds};
+    if (engine::Animator* animator = SearchTrophyAnimator.get()) animator->SetTrigger("Idle");
+    Trophy* container = searchedTrophy_.get();
+    const int index = searchedIndex_;
+    searching_ = false;
+    searchedTrophy_ = {};
+    searchedIndex_ = -1;
+    // Only the container the search began in, while it is still the open one.
+    if (container && container->IsOpen()) {
+        if (advert)
+            container->SearchTrophyAD(index);
+        else
+            container->SearchTrophy(index);
+    }
+    RefreshInfo();
+    PlayFoundClip();
+}
+
+void BackpackInventory_Item::OnDisable() {
+    // The engine stops the routine with the cell; the cell is unsearched again for the next opening.
+    if (!searching_) return;
+    searching_ = false;
+    searchedTrophy_ = {};
+    searchedIndex_ = -1;
+    OnSearchTrophy = false;
+}
+
+void BackpackInventory_Item::PlayFoundClip() {
+    const Inventory_Item* cell = _Inventory_Item.get();
+    const ItemQuality quality = cell && !cell->IsEmpty() ? cell->ItemData->Quality : ItemQuality::General;
+    switch (quality) {
+        case ItemQuality::Legendary: Corvane::AudioController::PlaySound(LegendaryAudioClip); break;
+        case ItemQuality::Rare: Corvane::AudioController::PlaySound(RareAudioClip); break;
+        case ItemQuality::Refine: Corvane::AudioController::PlaySound(RefineAudioClip); break;
+        default: Corvane::AudioController::PlaySound(GeneralAudioClip); break;
+    }
+}
+
+void BackpackInventory_Item::AdvertPaid(const engine::Ref<Trophy>& container, int index) {
+    BackpackUI* screen = BackpackUI::Instance();
+    Trophy* t = container.get();
+    // A late or repeated answer, or one meant for another container or cell, pays nothing.
+    if (!screen || !screen->IsShown() || !t || !t->IsOpen() || Slot != Slot::Trophy || TypeIndex != index ||
+        t->CellState(index) != Trophy::AdvertLocked) {
+        engine::Log::Info("[Backpack UI] An advert reward came for a cell that no longer waits for it; nothing opens");
+        return;
+    }
+    SearchTrophyAD();
+}
+
+// ------------------------------------------------------------------ pointer
+
+void BackpackInventory_Item::OnPointerClick() {
+    if (!_Inventory_Item || _Inventory_Item->IsEmpty()) {
+        Trophy* container = Slot == Slot::Trophy ? OpenTrophy() : nullptr;
+        if (!container || container->CellState(TypeIndex) != Trophy::AdvertLocked || OnSearchTrophy) return;
+        if (engine::Application::platform() != engine::RuntimePlatform::Android) {
+            SearchTrophyAD();
+            return;
+        }
+        if (!ADManager::Instance()) return;
+        const engine::Ref<Trophy> owner(container);
+        const int index = TypeIndex;
+        const engine::Ref<BackpackInventory_Item> self(this);
+        ADManager::Show(this, [self, owner, index] {
+            if (BackpackInventory_Item* cell = self.get()) cell->AdvertPaid(owner, index);
+        });
+        return;
+    }
+    if (DesUI* panel = DesUI::Instance())
+        panel->Open(_Inventory_Item, ContainerCode(Slot), TypeIndex, true, Slot == Slot::Trophy);
+    feedback::PlaySound("buttonSound");
+}
+
+void BackpackInventory_Item::OnBeginDrag(engine::ui::PointerEventData& data) {
+    BackpackUI* screen = BackpackUI::Instance();
+    if (!screen || !_Inventory_Item || _Inventory_Item->IsEmpty() || (NoSelect && NoSelect->activeSelf()) ||
+        !IsStillShown())
+        return;
+    if (engine::ui::Image* dragged = screen->TargetImage.get()) {
+        dragged->sprite = IconImage ? IconImage->sprite : engine::Ref<engine::ui::Sprite>();
+        PlaceAt(dragged, data.position);
+        dragged->gameObject()->SetActive(true);
+        dragged->transform()->SetAsLastSibling();
+    }
+    if (engine::ui::Image* icon = IconImage.get()) icon->color = engine::Color(0.0f, 0.0f, 0.0f, 1.0f);
+    screen->SelectItem = this;
+    screen->TargetItem = {};
+    screen->ShowSelectSlot();
+    feedback::PlaySound("选中");
+}
+
+void BackpackInventory_Item::OnDrag(engine::ui::PointerEventData& data) {
+    BackpackUI* screen = BackpackUI::Instance();
+    if (screen && screen->SelectItem.get() == this) PlaceAt(screen->TargetImage.get(), data.position);
+}
+
+void BackpackInventory_Item::OnPointerEnter(engine::ui::PointerEventData&) {
+    BackpackUI* screen = BackpackUI::Instance();
+    if (screen && screen->SelectItem && screen->SelectItem.get() != this) screen->TargetItem = this;
+}
+
+void BackpackInventory_Item::OnPointerExit(engine::ui::PointerEventData&) {
+    BackpackUI* screen = BackpackUI::Instance();
+    if (screen && screen->SelectItem && screen->TargetItem.get() == this) screen->TargetItem = {};
+}
+
+void BackpackInventory_Item::OnEndDrag(engine::ui::PointerEventData&) {
+    BackpackUI* screen = BackpackUI::Instance();
+    if (!screen || screen->SelectItem.get() != this) return;
+    BackpackInventory_Item* target = screen->TargetItem.get();
+    InventoryManager* inventory = InventoryManager::Instance();
+    const bool drop =
+        inventory && target && target != this && IsStillShown() && target->IsStillShown() && screen->IsSelectToTarget();
+    screen->SelectItem = {};
+    screen->TargetItem = {};
+    if (engine::ui::Image* dragged = screen->TargetImage.get()) dragged->gameObject()->SetActive(false);
+    screen->HideSelectSlot();
+    if (drop) {
+        BackpackMoves::Drop(*inventory, place(), target->place());
+        target->RefreshInfo();
+    }
+    RefreshInfo();
+    screen->RefreshCost();
+}
+
+void BackpackInventory_Item::OnPointerDoubleClick() {
+    InventoryManager* inventory = InventoryManager::Instance();
+    if (!inventory || !_Inventory_Item || _Inventory_Item->IsEmpty() || !IsStillShown()) return;
+    const bool moved = BackpackMoves::DoubleClick(*inventory, place());
+    if (moved && Slot == Slot::Trophy) RefreshInfo();
+}
