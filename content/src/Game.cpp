@@ -24,6 +24,7 @@
 #include "raid/inventory/InventoryAssets.hpp"
 #include "player/PlayerContent.hpp"
 #include "raids/RaidContent.hpp"
+#include "loot/Loot.hpp"
 #include "onlineservices/OnlineServices.hpp"
 #include "scenes/Scenes.hpp"
 #include "templates/Templates.hpp"
@@ -54,6 +55,7 @@ void RegisterAssetTypes() {
     RegisterOnlineAssetTypes();
     RegisterCampAssetTypes();
     RegisterPlayerAssetTypes();
+    RegisterLootAssetTypes();
 }
 
 }  // namespace
@@ -74,6 +76,7 @@ void Install(const std::string& contentDir) {
     InstallOnline();
     RegisterCampTemplates();
     RegisterPlayerTemplates();
+    RegisterLootTemplates();
 
     engine::SceneManager::ClearBuildList();
     engine::SceneManager::AddToBuildList(kLoadingSceneName, BuildLoadingScene);

@@ -189,7 +189,9 @@ engine::ui::ScrollRect* BackpackUI::ScrollRectOf(Inventory_SlotType slot) const 
 void BackpackUI::RefreshList(Inventory_SlotType slot, const InventoryList* entries) {
     std::vector<engine::Ref<BackpackInventory_Item>>& cells = *CellsOf(slot);
     std::erase_if(cells, [](const engine::Ref<BackpackInventory_Item>& c) { return !c; });
-    for (const auto& cell : cells) cell->gameObject()->SetActive(false);
+    // Only the surplus cells go: switching a reused cell off and on again would stop its running search.
+    const size_t shown = entries ? entries->size() : 0;
+    for (size_t i = shown; i < cells.size(); ++i) cells[i]->gameObject()->SetActive(false);
     engine::ui::ScrollRect* view = ScrollRectOf(slot);
     engine::ui::RectTransform* content = view ? view->content.get() : nullptr;
     if (!content || !entries) return;
