@@ -10,6 +10,7 @@
 #include "framework/messages/MessageUI.hpp"
 #include "raid/characters/PoseCharacter.hpp"
 #include "raid/inventory/InventoryManager.hpp"
+#include "raid/inventory/ui/ItemCellScreen.hpp"
 
 namespace {
 
@@ -113,32 +114,8 @@ engine::ui::ScrollRect* CwarehouseUI::ScrollRectOf(Inventory_SlotType slot) cons
 }
 
 void CwarehouseUI::RefreshList(Inventory_SlotType slot, const InventoryList& entries) {
-    std::vector<engine::Ref<CwarehouseInventory_Item>>& cells = *CellsOf(slot);
-    std::erase_if(cells, [](const engine::Ref<CwarehouseInventory_Item>& c) { return !c; });
-    for (const auto& cell : cells) cell->gameObject()->SetActive(false);
-    engine::ui::ScrollRect* view = ScrollRectOf(slot);
-    engine::ui::RectTransform* content = view ? view->content.get() : nullptr;
-    if (!content) return;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        CwarehouseInventory_Item* cell = nullptr;
-        if (int(i) < content->childCount())
-            cell = content->GetChild(int(i))->gameObject()->GetComponent<CwarehouseInventory_Item>();
-        if (!cell) {
-            if (!CwarehouseInventory_ItemPrefab) {
-                engine::Log::Error("[Cwarehouse] No cell template: the lists cannot grow.");
-                return;
-            }
-            engine::GameObject* made = engine::Instantiate(CwarehouseInventory_ItemPrefab, content);
-            cell = made ? made->GetComponent<CwarehouseInventory_Item>() : nullptr;
-            if (!cell) return;
-            cells.push_back(cell);
-        }
-        cell->gameObject()->SetActive(true);
-        cell->Slot = slot;
-        cell->Type = Inventory_ItemType::Common;
-        cell->TypeIndex = int(i);
-        cell->RefreshInfo();
-    }
+    item_cell_screen::RefreshList(*CellsOf(slot), ScrollRectOf(slot), CwarehouseInventory_ItemPrefab, slot,
+                                  entries.size(), "Cwarehouse");
 }
 
 void CwarehouseUI::RefreshBackpackItem() {
@@ -152,15 +129,7 @@ void CwarehouseUI::RefreshBackpackItem() {
     if (engine::ui::Text* t = CwarehouseIndexText.get()) t->SetText(Cells(inventory->CwarehouseItems.size()));
 }
 
-void CwarehouseUI::RefreshEquipment(bool markEquipment) {
-    for (auto* group : {&CostumeItems, &WeaponItems, &ArmorItems})
-        for (const auto& ref : *group)
-            if (CwarehouseInventory_Item* cell = ref.get()) {
-                cell->RefreshInfo();
-                if (InventoryCheckDragHandler* input = cell->_InventoryCheckDragHandler.get(); input && markEquipment)
-                    input->IsEquipment = true;
-            }
-}
+void CwarehouseUI::RefreshEquipment(bool markEquipment) { item_cell_screen::RefreshEquipment(*this, markEquipment); }
 
 void CwarehouseUI::RefreshEquipmentEvent() { RefreshEquipment(false); }
 
@@ -265,16 +234,6 @@ bool CwarehouseUI::IsSelectToTarget() {
     return inventory && s && t && WarehouseMoves::MayDrop(*inventory, s->place(), t->place());
 }
 
-void CwarehouseUI::ShowSelectSlot() {
-    CwarehouseInventory_Item* dragged = SelectItem.get();
-    const InventoryItem* item = dragged && dragged->_Inventory_Item ? dragged->_Inventory_Item->ItemData : nullptr;
-    for (auto* group : {&CostumeItems, &WeaponItems, &ArmorItems})
-        for (const auto& ref : *group)
-            if (CwarehouseInventory_Item* cell = ref.get()) cell->SetSelect(item && cell->Slot == item->_SlotType);
-}
+void CwarehouseUI::ShowSelectSlot() { item_cell_screen::MarkSlots(*this, true); }
 
-void CwarehouseUI::HideSelectSlot() {
-    for (auto* group : {&CostumeItems, &WeaponItems, &ArmorItems})
-        for (const auto& ref : *group)
-            if (CwarehouseInventory_Item* cell = ref.get()) cell->SetSelect(false);
-}
+void CwarehouseUI::HideSelectSlot() { item_cell_screen::MarkSlots(*this, false); }

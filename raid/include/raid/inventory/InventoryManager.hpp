@@ -13,6 +13,7 @@
 #include "engine/core/Event.hpp"
 #include "engine/core/Object.hpp"
 #include "raid/inventory/Inventory_Item.hpp"
+#include "raid/inventory/ItemTypes.hpp"
 
 class Trophy;  // a loot container of the raid
 
@@ -84,6 +85,9 @@ public:
     // --- read-only
     static InventoryManager* Instance();
     static engine::DataLibrary* Data();  // the item data library through which saved titles resolve
+    // The list a cell of that kind shows (the gun and medicine slots share WeaponItems, and so on); null
+    // for the loot container's kind, whose cells are the container's own.
+    InventoryList* ListOf(Inventory_SlotType slot);
     // The list of a container code, or null.
     InventoryList* Container(int inventoryIndex);
     const InventoryList* Container(int inventoryIndex) const;

@@ -9,6 +9,7 @@
 #include "raid/characters/CharacterBehaviour.hpp"
 #include "raid/inventory/InventoryManager.hpp"
 #include "raid/inventory/ui/DesUI.hpp"
+#include "raid/inventory/ui/ItemCellScreen.hpp"
 #include "raid/trophy/Trophy.hpp"
 #include "raid/ui/game/BackpackUI.hpp"
 
@@ -33,10 +34,6 @@ int ContainerCode(Slot slot) {
         case Slot::Trophy: return DesUI::TrophyCode;
         default: return DesUI::EquipmentCode;
     }
-}
-
-void PlaceAt(engine::ui::Image* image, engine::Vector2 screen) {
-    if (image) image->transform()->SetPosition(engine::Vector3(screen, 0.0f));
 }
 
 Trophy* OpenTrophy() {
@@ -65,41 +62,6 @@ bool BackpackInventory_Item::IsStillShown() {
 
 // ------------------------------------------------------------------ drawing
 
-void BackpackInventory_Item::DrawItem(const Inventory_Item& cell) {
-    const InventoryItem* item = cell.ItemData;
-    if (engine::ui::Image* icon = IconImage.get()) {
-        icon->sprite = engine::AssetDatabase::TryGet<engine::ui::Sprite>(item->icon());
-        icon->color = engine::Color::white();
-        icon->gameObject()->SetActive(true);
-    }
-    if (engine::ui::Image* tint = QualityColorImage.get()) {
-        tint->color = item->GetQualityColor();
-        tint->gameObject()->SetActive(true);
-    }
-    const bool stack = item->IsStackable();
-    if (engine::ui::Text* quantity = QuantityText.get(); quantity && stack)
-        quantity->SetText(std::to_string(cell.Quantity));
-    Show(QuantityText, stack);
-    const bool worn = !stack && HasDurability(item->_ItemType);
-    if (engine::ui::Slider* bar = HealthSlider.get(); bar && worn) {
-        const int32_t max = item->MaxDurability();
-        bar->SetValueWithoutNotify(max > 0 ? float(cell.Health) / float(max) : 0.0f);
-    }
-    Show(HealthSlider, worn);
-}
-
-void BackpackInventory_Item::DrawEmpty(bool withDefaultIcon) {
-    Show(QualityColorImage, false);
-    Show(HealthSlider, false);
-    Show(QuantityText, false);
-    SetSelect(false);
-    engine::ui::Image* icon = IconImage.get();
-    if (!icon) return;
-    icon->sprite = DefaultIcon;
-    icon->color = engine::Color(1.0f, 1.0f, 1.0f, 0.5f);
-    icon->gameObject()->SetActive(withDefaultIcon && bool(DefaultIcon));
-}
-
 void BackpackInventory_Item::RefreshInfo() {
     _Inventory_Item.reset();
     Show(ADImage, false);
@@ -118,18 +80,19 @@ void BackpackInventory_Item::RefreshInfo() {
     InventoryManager* inventory = InventoryManager::Instance();
     if (InventoryCell* entry = inventory ? BackpackMoves::EntryOf(*inventory, place()) : nullptr) _Inventory_Item = *entry;
     const Inventory_Item* cell = _Inventory_Item.get();
+    const item_cell_screen::CellView view = item_cell_screen::ViewOf(*this);
     if (cell && !cell->IsEmpty()) {
-        DrawItem(*cell);
+        item_cell_screen::DrawItem(view, *cell);
         return;
     }
     Trophy* container = Slot == Slot::Trophy ? OpenTrophy() : nullptr;
     const int state = container ? container->CellState(TypeIndex) : Trophy::Searched;
     if (state == Trophy::Searched || state < 0) {
-        DrawEmpty(Slot != Slot::Trophy);
+        item_cell_screen::DrawEmpty(view, DefaultIcon.get(), Slot != Slot::Trophy);
         return;
     }
     // A container cell not yet searched.
-    DrawEmpty(false);
+    item_cell_screen::DrawEmpty(view, DefaultIcon.get(), false);
     if (engine::ui::Image* icon = IconImage.get()) {
         icon->sprite = TrophyIcon;
         icon->color = engine::Color::white();
@@ -252,46 +215,26 @@ void BackpackInventory_Item::OnBeginDrag(engine::ui::PointerEventData& data) {
     if (!screen || !_Inventory_Item || _Inventory_Item->IsEmpty() || (NoSelect && NoSelect->activeSelf()) ||
         !IsStillShown())
         return;
-    if (engine::ui::Image* dragged = screen->TargetImage.get()) {
-        dragged->sprite = IconImage ? IconImage->sprite : engine::Ref<engine::ui::Sprite>();
-        PlaceAt(dragged, data.position);
-        dragged->gameObject()->SetActive(true);
-        dragged->transform()->SetAsLastSibling();
-    }
-    if (engine::ui::Image* icon = IconImage.get()) icon->color = engine::Color(0.0f, 0.0f, 0.0f, 1.0f);
-    screen->SelectItem = this;
-    screen->TargetItem = {};
-    screen->ShowSelectSlot();
-    feedback::PlaySound("选中");
+    item_cell_screen::BeginDrag(*screen, *this, data);
 }
 
 void BackpackInventory_Item::OnDrag(engine::ui::PointerEventData& data) {
-    BackpackUI* screen = BackpackUI::Instance();
-    if (screen && screen->SelectItem.get() == this) PlaceAt(screen->TargetImage.get(), data.position);
+    if (BackpackUI* screen = BackpackUI::Instance()) item_cell_screen::Drag(*screen, *this, data);
 }
 
 void BackpackInventory_Item::OnPointerEnter(engine::ui::PointerEventData&) {
-    BackpackUI* screen = BackpackUI::Instance();
-    if (screen && screen->SelectItem && screen->SelectItem.get() != this) screen->TargetItem = this;
+    if (BackpackUI* screen = BackpackUI::Instance()) item_cell_screen::Enter(*screen, *this);
 }
 
 void BackpackInventory_Item::OnPointerExit(engine::ui::PointerEventData&) {
-    BackpackUI* screen = BackpackUI::Instance();
-    if (screen && screen->SelectItem && screen->TargetItem.get() == this) screen->TargetItem = {};
+    if (BackpackUI* screen = BackpackUI::Instance()) item_cell_screen::Leave(*screen, *this);
 }
 
 void BackpackInventory_Item::OnEndDrag(engine::ui::PointerEventData&) {
     BackpackUI* screen = BackpackUI::Instance();
     if (!screen || screen->SelectItem.get() != this) return;
-    BackpackInventory_Item* target = screen->TargetItem.get();
     InventoryManager* inventory = InventoryManager::Instance();
-    const bool drop =
-        inventory && target && target != this && IsStillShown() && target->IsStillShown() && screen->IsSelectToTarget();
-    screen->SelectItem = {};
-    screen->TargetItem = {};
-    if (engine::ui::Image* dragged = screen->TargetImage.get()) dragged->gameObject()->SetActive(false);
-    screen->HideSelectSlot();
-    if (drop) {
+    if (BackpackInventory_Item* target = item_cell_screen::EndDrag(*screen, *this); target && inventory) {
         BackpackMoves::Drop(*inventory, place(), target->place());
         target->RefreshInfo();
     }

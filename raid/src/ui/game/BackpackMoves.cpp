@@ -53,23 +53,9 @@ void EquipmentChanged(InventoryManager& inventory, bool gun) {
 }  // namespace
 
 InventoryList* BackpackMoves::ListOf(InventoryManager& inventory, Inventory_SlotType slot) {
-    switch (slot) {
-        case Slot::Equipment_Weapon:
-        case Slot::Equipment_Medicine: return &inventory.WeaponItems;
-        case Slot::Equipment_Helmet:
-        case Slot::Equipment_Armour: return &inventory.ArmorItems;
-        case Slot::Equipment_Backpack:
-        case Slot::Equipment_Head:
-        case Slot::Equipment_Costume: return &inventory.CostumeItems;
-        case Slot::Backpack: return &inventory.BackpackItems;
-        case Slot::SafeBox: return &inventory.SafeBoxItems;
-        case Slot::Cwarehouse: return &inventory.CwarehouseItems;
-        case Slot::Trophy: {
-            Trophy* open = inventory._Trophy.get();
-            return open ? &open->TrophyItems : nullptr;
-        }
-    }
-    return nullptr;
+    if (slot != Slot::Trophy) return inventory.ListOf(slot);
+    Trophy* open = inventory._Trophy.get();
+    return open ? &open->TrophyItems : nullptr;
 }
 
 InventoryCell* BackpackMoves::EntryOf(InventoryManager& inventory, BagPlace place) {

@@ -9,6 +9,7 @@
 #include "inventory/Feedback.hpp"
 #include "raid/characters/PoseCharacter.hpp"
 #include "raid/inventory/InventoryManager.hpp"
+#include "raid/inventory/ui/ItemCellScreen.hpp"
 #include "raid/trophy/Trophy.hpp"
 #include "raid/ui/game/RaidPause.hpp"
 
@@ -187,32 +188,8 @@ engine::ui::ScrollRect* BackpackUI::ScrollRectOf(Inventory_SlotType slot) const 
 }
 
 void BackpackUI::RefreshList(Inventory_SlotType slot, const InventoryList* entries) {
-    std::vector<engine::Ref<BackpackInventory_Item>>& cells = *CellsOf(slot);
-    std::erase_if(cells, [](const engine::Ref<BackpackInventory_Item>& c) { return !c; });
-    // Only the surplus cells go: switching a reused cell off and on again would stop its running search.
-    const size_t shown = entries ? entries->size() : 0;
-    for (size_t i = shown; i < cells.size(); ++i) cells[i]->gameObject()->SetActive(false);
-    engine::ui::ScrollRect* view = ScrollRectOf(slot);
-    engine::ui::RectTransform* content = view ? view->content.get() : nullptr;
-    if (!content || !entries) return;
-    for (size_t i = 0; i < entries->size(); ++i) {
-        BackpackInventory_Item* cell = i < cells.size() ? cells[i].get() : nullptr;
-        if (!cell) {
-            if (!BackpackInventory_ItemPrefab) {
-                engine::Log::Error("[Backpack UI] No cell template: the lists cannot grow.");
-                return;
-            }
-            engine::GameObject* made = engine::Instantiate(BackpackInventory_ItemPrefab, content);
-            cell = made ? made->GetComponent<BackpackInventory_Item>() : nullptr;
-            if (!cell) return;
-            cells.push_back(cell);
-        }
-        cell->gameObject()->SetActive(true);
-        cell->Slot = slot;
-        cell->Type = Inventory_ItemType::Common;
-        cell->TypeIndex = int(i);
-        cell->RefreshInfo();
-    }
+    item_cell_screen::RefreshList(*CellsOf(slot), ScrollRectOf(slot), BackpackInventory_ItemPrefab, slot,
+                                  entries ? entries->size() : 0, "Backpack UI");
 }
 
 void BackpackUI::RefreshBackpackItem() {
@@ -226,15 +203,7 @@ void BackpackUI::RefreshBackpackItem() {
     if (engine::ui::Text* t = SafeBoxIndexText.get()) t->SetText(Cells(inventory->SafeBoxItems.size()));
 }
 
-void BackpackUI::RefreshEquipment(bool markEquipment) {
-    for (auto* group : {&CostumeItems, &WeaponItems, &ArmorItems})
-        for (const auto& ref : *group)
-            if (BackpackInventory_Item* cell = ref.get()) {
-                cell->RefreshInfo();
-                if (InventoryCheckDragHandler* input = cell->_InventoryCheckDragHandler.get(); input && markEquipment)
-                    input->IsEquipment = true;
-            }
-}
+void BackpackUI::RefreshEquipment(bool markEquipment) { item_cell_screen::RefreshEquipment(*this, markEquipment); }
 
 void BackpackUI::RefreshEquipmentEvent() { RefreshEquipment(false); }
 
@@ -267,16 +236,6 @@ bool BackpackUI::IsSelectToTarget() {
     return inventory && s && t && BackpackMoves::MayDrop(*inventory, s->place(), t->place());
 }
 
-void BackpackUI::ShowSelectSlot() {
-    BackpackInventory_Item* dragged = SelectItem.get();
-    const InventoryItem* item = dragged && dragged->_Inventory_Item ? dragged->_Inventory_Item->ItemData : nullptr;
-    for (auto* group : {&CostumeItems, &WeaponItems, &ArmorItems})
-        for (const auto& ref : *group)
-            if (BackpackInventory_Item* cell = ref.get()) cell->SetSelect(item && cell->Slot == item->_SlotType);
-}
+void BackpackUI::ShowSelectSlot() { item_cell_screen::MarkSlots(*this, true); }
 
-void BackpackUI::HideSelectSlot() {
-    for (auto* group : {&CostumeItems, &WeaponItems, &ArmorItems})
-        for (const auto& ref : *group)
-            if (BackpackInventory_Item* cell = ref.get()) cell->SetSelect(false);
-}
+void BackpackUI::HideSelectSlot() { item_cell_screen::MarkSlots(*this, false); }

@@ -79,8 +79,6 @@ private:
     // An advert's reward for cell `index` of `container`: only while that very cell still waits for it
     // on an open screen.
     void AdvertPaid(const engine::Ref<Trophy>& container, int index);
-    void DrawItem(const Inventory_Item& cell);
-    void DrawEmpty(bool withDefaultIcon);
     void PlayFoundClip();
 
     bool searching_ = false;
