@@ -23,9 +23,9 @@
 #include "raid/control/ControlAssets.hpp"
 #include "raid/inventory/InventoryAssets.hpp"
 #include "player/PlayerContent.hpp"
-#include "raids/RaidContent.hpp"
 #include "loot/Loot.hpp"
 #include "onlineservices/OnlineServices.hpp"
+#include "raids/RaidScenes.hpp"
 #include "scenes/Scenes.hpp"
 #include "templates/Templates.hpp"
 
@@ -66,6 +66,7 @@ void Install(const std::string& contentDir) {
     // Sprites first: the data's icons name them.
     engine::AssetDatabase::LoadDirectory(contentDir + "/sprites");
     engine::AssetDatabase::LoadDirectory(contentDir + "/data");
+    engine::AssetDatabase::LoadDirectory(contentDir + "/maps");
     engine::DeviceSettings::Apply();
 
     RegisterSystemMessageTemplate();
@@ -81,6 +82,7 @@ void Install(const std::string& contentDir) {
     engine::SceneManager::ClearBuildList();
     engine::SceneManager::AddToBuildList(kLoadingSceneName, BuildLoadingScene);
     engine::SceneManager::AddToBuildList(kCampSceneName, BuildCampScene);
+    RegisterRaidScenes();
 }
 
 }  // namespace content

@@ -1,18 +1,34 @@
-#include "raids/RaidContent.hpp"
+#include <algorithm>
 
 #include "engine/assets/AssetDatabase.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/SceneManager.hpp"
+#include "framework/init/InitModule.hpp"
 #include "raid/balance/BalanceDatabase.hpp"
 #include "raid/characters/AimRingData.hpp"
 #include "raid/characters/CharacterData.hpp"
 #include "raid/characters/CharactersDatabase.hpp"
+#include "raid/controllers/GameInitModule.hpp"
+#include "raid/controllers/GameSettings.hpp"
+#include "raid/drop/Drop.hpp"
 #include "raid/enemy/EnemiesDatabase.hpp"
 #include "raid/experience/ExperienceDatabase.hpp"
+#include "raid/inventory/MapInfo.hpp"
+#include "raid/level/LevelsDatabase.hpp"
 #include "raid/weapons/WeaponDatabase.hpp"
+#include "raids/RaidMapLayout.hpp"
+#include "raids/RaidScenes.hpp"
 
 namespace content {
 
 void RegisterRaidAssetTypes() {
     using engine::AssetDatabase;
+    Corvane::InitModules::Register<GameInitModule>("GameInitModule");
+    AssetDatabase::RegisterType<GameSettings>("GameSettings");
+    AssetDatabase::RegisterType<LevelsDatabase>("LevelsDatabase");
+    AssetDatabase::RegisterType<WorldData>("WorldData");
+    AssetDatabase::RegisterType<LevelData>("LevelData");
+    AssetDatabase::RegisterType<DropableItemSettings>("DropableItemSettings");
     AssetDatabase::RegisterType<CharacterData>("CharacterData");
     AssetDatabase::RegisterType<CharactersDatabase>("CharactersDatabase");
     AssetDatabase::RegisterType<WeaponDatabase>("WeaponDatabase");
@@ -20,6 +36,30 @@ void RegisterRaidAssetTypes() {
     AssetDatabase::RegisterType<BalanceDatabase>("BalanceDatabase");
     AssetDatabase::RegisterType<ExperienceDatabase>("ExperienceDatabase");
     AssetDatabase::RegisterType<AimRingData>("AimRingData");
+    AssetDatabase::RegisterType<RaidMapLayout>("RaidMapLayout");
+}
+
+void RegisterRaidScenes() {
+    std::vector<MapInfo*> maps = engine::AssetDatabase::GetAll<MapInfo>();
+    std::stable_sort(maps.begin(), maps.end(), [](const MapInfo* a, const MapInfo* b) { return a->SceneIndex < b->SceneIndex; });
+    const std::vector<const RaidMapLayout*> layouts = RaidMapLayouts();
+    for (const MapInfo* map : maps) {
+        auto it = std::find_if(layouts.begin(), layouts.end(),
+                               [map](const RaidMapLayout* l) { return l->map == map->title(); });
+        if (it == layouts.end()) {
+            engine::Log::Error("[Raid Scenes] The map \"" + map->title() + "\" has no layout in content/maps");
+            continue;
+        }
+        const int next = engine::SceneManager::sceneCountInBuildSettings();
+        if (map->SceneIndex != next) {
+            engine::Log::Error("[Raid Scenes] The map \"" + map->title() + "\" names scene " +
+                               std::to_string(map->SceneIndex) + " but its scene would be scene " +
+                               std::to_string(next));
+            continue;
+        }
+        const RaidMapLayout* layout = *it;
+        engine::SceneManager::AddToBuildList(map->title(), [layout](engine::Scene&) { BuildRaidScene(*layout); });
+    }
 }
 
 }  // namespace content

@@ -1,5 +1,7 @@
 #include "raid/navigation/NavMeshController.hpp"
 
+#include <limits>
+
 #include "engine/core/LayerMask.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/nav/NavMeshData.hpp"
@@ -118,6 +120,7 @@ void NavMeshController::RecalculateNavMesh(Corvane::SimpleCallback callback) {
     }
     s.navMeshRecalculating = true;
     auto tweenCase = std::make_shared<NavMeshSurfaceTweenCase>(surface);
+    tweenCase->SetDuration(std::numeric_limits<float>::max());  // only completion ends it
     const unsigned generation = s.generation;
     tweenCase->OnComplete([generation, callback = std::move(callback)] {
         if (S().generation != generation) return;  // the room it was built for is gone

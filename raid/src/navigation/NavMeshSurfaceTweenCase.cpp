@@ -1,10 +1,7 @@
 #include "raid/navigation/NavMeshSurfaceTweenCase.hpp"
 
-#include <limits>
-
 NavMeshSurfaceTweenCase::NavMeshSurfaceTweenCase(engine::NavMeshSurface* surface) : surface_(surface) {
     SetParentObject(surface);
-    SetDuration(std::numeric_limits<float>::max());
     if (surface) asyncOperation = surface->UpdateNavMesh();
 }
 

@@ -8,7 +8,7 @@
 #include "engine/core/LayerMask.hpp"
 #include "engine/nav/NavMesh.hpp"
 #include "engine/physics/BoxCollider.hpp"
-#include "engine/physics/Collider.hpp"
+#include "engine/physics/BoxCollider.hpp"
 #include "framework/tween/Tween.hpp"
 #include "raid/navigation/NavMeshCallback.hpp"
 #include "raid/navigation/NavMeshController.hpp"

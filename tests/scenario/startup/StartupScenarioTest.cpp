@@ -101,7 +101,7 @@ TEST_F(StartupScenario, AHeadlessStartGoesFromSceneZeroToTheCampBehindTheLoading
     EXPECT_EQ(screen->loadingText->text(), "已进入营地！");
 
     const std::vector<std::string> lines = StartUpLines();
-    ASSERT_EQ(lines.size(), 10u);
+    ASSERT_EQ(lines.size(), 11u);
     EXPECT_EQ(lines[0], "[Initializer]: Initializer Settings module is initialized.");
     EXPECT_EQ(lines[1], "[Initializer]: Save Controller module is initialized.");
     EXPECT_EQ(lines[2], "[Initializer]: Tween module is initialized.");
@@ -110,8 +110,9 @@ TEST_F(StartupScenario, AHeadlessStartGoesFromSceneZeroToTheCampBehindTheLoading
     EXPECT_EQ(lines[5], "[Initializer]: Haptic module is initialized.");
     EXPECT_EQ(lines[6], "[Initializer]: Screen Settings module is initialized.");
     EXPECT_EQ(lines[7], "[Initializer]: Control Manager module is initialized.");
-    EXPECT_EQ(lines[8], "[Loading]: Loading scene 1 (Camp).");
-    EXPECT_EQ(lines[9].rfind("[Loading]: Loading finished after 2.0", 0), 0u) << lines[9];
+    EXPECT_EQ(lines[8], "[Initializer]: Game Settings module is initialized.");
+    EXPECT_EQ(lines[9], "[Loading]: Loading scene 1 (Camp).");
+    EXPECT_EQ(lines[10].rfind("[Loading]: Loading finished after 2.0", 0), 0u) << lines[10];
 
     engine::Loop::RunSeconds(0.65);  // the fade-out
     EXPECT_FALSE(screen);

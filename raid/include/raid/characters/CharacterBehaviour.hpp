@@ -95,10 +95,10 @@ public:
     void ActivateMovement();
     void Disable();
     void DisableAgent();
-    // At `position` with no rotation; the agent, when on the mesh, jumps there too.
-    void SetPosition(engine::Vector3 position);
     // Agent off, a walk of `duration` seconds straight ahead (world forward), then Disable.
     void MoveForwardAndDisable(float duration);
+    // At `position` with no rotation; the agent, when on the mesh, jumps there too.
+    void SetPosition(engine::Vector3 position);
     // Back to life: full health with `resetHealth`, IsDead false, the object active, the gun's bullets
     // back, the detector emptied.
     void Reload(bool resetHealth);

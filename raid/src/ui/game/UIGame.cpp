@@ -3,8 +3,19 @@
 #include "engine/ui/Text.hpp"
 #include "framework/currency/CurrencyHelper.hpp"
 #include "framework/ui/UIController.hpp"
+#include "raid/control/AttackButtonBehavior.hpp"
+#include "raid/control/Joystick.hpp"
+#include "raid/controllers/GameSettings.hpp"
 
-void UIGame::Init() {}
+void UIGame::Start() {
+    const GameSettings* settings = GameSettings::GetSettings();
+    if (AttackButtonBehavior* button = attackButton.get())
+        button->gameObject()->SetActive(settings && settings->UseAttackButton());
+}
+
+void UIGame::Init() {
+    if (Joystick* stick = joystick.get()) stick->Init(Corvane::UIController::MainCanvas());
+}
 
 void UIGame::PlayShowAnimation() { Corvane::UIController::OnPageOpened(this); }
 

@@ -10,9 +10,14 @@
 namespace engine::ui {
 class Text;
 }
+class Joystick;
+class AttackButtonBehavior;
 
 class UIGame : public Corvane::UIPage {
 public:
+    // The attack button shows only when the game settings use it.
+    void Start() override;
+    // Hands the joystick the main canvas.
     void Init() override;
     void PlayShowAnimation() override;
     void PlayHideAnimation() override;
@@ -26,7 +31,9 @@ public:
     int ReachedRoom() const { return reachedRoom; }
     int RoomsCount() const { return roomsCount; }
 
-    engine::Ref<engine::ui::Text> coinsText;  // editor
+    engine::Ref<Joystick> joystick;                // editor
+    engine::Ref<AttackButtonBehavior> attackButton;  // editor
+    engine::Ref<engine::ui::Text> coinsText;       // editor
 
 private:
     int roomsCount = 0;

@@ -1,0 +1,118 @@
+// Every raid map: its scene is where its map data says, it holds what a raid map must, and everything the
+// player must reach (enemy spawns, containers, doors, evacuation points, the boss area) lies on the
+// navigation mesh built from the map, reachable from the player's spawn.
+#include <thread>
+#include <vector>
+
+#include "GameRun.hpp"
+#include "StandInEnemies.hpp"
+#include "engine/assets/AssetDatabase.hpp"
+#include "engine/core/SceneManager.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/nav/NavMesh.hpp"
+#include "raid/controllers/GameController.hpp"
+#include "raid/inventory/MapInfo.hpp"
+#include "raid/level/MapRoom.hpp"
+#include "raid/navigation/NavMeshController.hpp"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+struct Place {
+    std::string what;
+    Vector3 at;
+};
+
+std::vector<GameObject*> Named(GameObject* root, const std::string& prefix) {
+    std::vector<GameObject*> out;
+    std::vector<GameObject*> stack{root};
+    while (!stack.empty()) {
+        GameObject* go = stack.back();
+        stack.pop_back();
+        if (go->name().rfind(prefix, 0) == 0) out.push_back(go);
+        for (size_t i = 0; i < go->ChildCount(); ++i) stack.push_back(go->ChildAt(i));
+    }
+    return out;
+}
+
+Vector3 Flat(Vector3 p) { return {p.x, 0.0f, p.z}; }
+
+class RaidMaps : public GameRun {
+protected:
+    void EnterAndWait(const MapInfo* map) {
+        StoreRaidLaunch(map->WorldIndex, 0, map->GameOverTime);
+        StandInMissingEnemyTemplates();
+        Enter(map->SceneIndex);
+        engine::Loop::RunUntil([] {
+            std::this_thread::yield();
+            return GameController::IsGameActive();
+        }, 5'000'000);
+    }
+};
+
+TEST_F(RaidMaps, EveryMapHasItsSceneAtTheIndexItNames) {
+    EXPECT_FALSE(engine::Log::Contains("[Raid Scenes]"));
+    const std::vector<MapInfo*> maps = engine::AssetDatabase::GetAll<MapInfo>();
+    ASSERT_EQ(maps.size(), 3u);
+    for (const MapInfo* map : maps) {
+        ASSERT_LT(map->SceneIndex, engine::SceneManager::sceneCountInBuildSettings()) << map->title();
+        EXPECT_EQ(engine::SceneManager::GetSceneNameByBuildIndex(map->SceneIndex), map->title());
+    }
+}
+
+TEST_F(RaidMaps, EverythingThePlayerMustReachIsOnTheMeshAndReachableFromTheSpawn) {
+    for (const MapInfo* map : engine::AssetDatabase::GetAll<MapInfo>()) {
+        SCOPED_TRACE(map->title());
+        EnterAndWait(map);
+        ASSERT_TRUE(GameController::IsGameActive()) << "the raid never became active";
+        MapRoom* room = MapRoom::Current();
+        ASSERT_NE(room, nullptr);
+        GameObject* root = room->gameObject();
+
+        const Vector3 size = engine::NavMesh::active()->boundsMax() - engine::NavMesh::active()->boundsMin();
+        EXPECT_GE(size.x, 120.0f);
+        EXPECT_LE(size.x, 200.0f + 1.0f);
+
+        std::vector<Place> places;
+        for (const EnemyEntityData& e : room->enemyEntities) {
+            places.push_back({"enemy spawn", e.Position});
+            for (const Vector3& p : e.PathPoints) places.push_back({"patrol point", p});
+        }
+        for (GameObject* go : Named(root, "EnemySpawn")) places.push_back({"house enemy spawn", go->transform()->position()});
+        const std::vector<GameObject*> containers = engine::GameObject::FindGameObjectsWithTag("Trophy");
+        for (GameObject* go : containers) places.push_back({"container " + go->name(), go->transform()->position()});
+        const std::vector<GameObject*> doors = engine::GameObject::FindGameObjectsWithTag("Door");
+        for (GameObject* go : doors) places.push_back({"door", go->transform()->position()});
+        const std::vector<GameObject*> evacuations = Named(root, "Evacuation");
+        for (GameObject* go : evacuations) places.push_back({go->name(), go->transform()->position()});
+        places.push_back({"boss area", Named(root, "[BOSS AREA]").front()->transform()->position()});
+
+        const std::vector<GameObject*> houses = Named(root, "House ");
+        EXPECT_GE(houses.size(), 4u);
+        EXPECT_LE(houses.size(), 6u);
+        EXPECT_EQ(doors.size(), houses.size()) << "one door a house";
+        EXPECT_GE(containers.size(), 20u);
+        EXPECT_LE(containers.size(), 40u);
+        EXPECT_GE(evacuations.size(), 2u);
+        EXPECT_LE(evacuations.size(), 3u);
+        EXPECT_GE(room->enemyEntities.size(), 20u);
+        EXPECT_LE(room->enemyEntities.size(), 40u);
+
+        const Vector3 spawn = room->spawnPoint;
+        ASSERT_TRUE(engine::NavMesh::SamplePosition(spawn, 0.3f)) << "the player's spawn is off the mesh";
+        for (const Place& place : places) {
+            const Vector3 at = Flat(place.at);
+            auto hit = engine::NavMesh::SamplePosition(at, 0.6f);
+            EXPECT_TRUE(hit) << place.what << " at (" << at.x << ", " << at.z << ") is off the mesh";
+            if (!hit) continue;
+            const engine::NavMeshPath path = engine::NavMesh::CalculatePath(spawn, hit->position);
+            EXPECT_EQ(path.status, engine::NavMeshPathStatus::Complete)
+                << place.what << " at (" << at.x << ", " << at.z << ") cannot be reached from the spawn";
+        }
+        Enter(1);
+    }
+}
+
+}  // namespace
