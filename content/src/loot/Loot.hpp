@@ -10,6 +10,7 @@
 #include "engine/core/Math.hpp"
 #include "raid/enemy/EnemyTier.hpp"
 #include "raid/enemy/EnemyType.hpp"
+#include "raids/RaidMapLayout.hpp"
 
 class BackpackUI;
 class HouseSet;
@@ -37,31 +38,11 @@ SearchHud* BuildSearchHud(engine::Transform* hudPage);
 // The finder's sensor and SearchInteraction on the player character.
 void AddFinder(engine::GameObject* player);
 
-// One container of a map: its kind (content/data/loot/containers.json), the tier it marks, and for a
-// key box the items it holds.
-struct LootPlacement {
-    std::string kind = "crate";
-    std::string label;  // empty: the kind's
-    EnemyTier tier = EnemyTier::Regular;
-    engine::Vector2 position{0.0f};
-    float rotation = 0.0f;  // degrees about the vertical axis
-    std::vector<std::string> items;  // FixedItems by title
-};
-Trophy* BuildLootContainer(engine::Transform* map, const LootPlacement& placement);
-
-// What sits in a house and how it behaves, beside the walls the map builds.
-struct HouseDressing {
-    std::string name;
-    engine::Vector3 size{10.0f, 3.0f, 8.0f};  // outer width, wall height, depth
-    std::string key;                           // the key item's title; empty: no lock
-    int refreshType = 1;
-    std::vector<EnemyType> enemyKinds;
-    std::vector<engine::Vector2> spawns;  // world [x, z]
-    std::vector<int> eliteSpawns;         // indices into spawns that may produce elites
-};
-// Turns the built house `house` (its walls, roof, door and inside volume children named "Roof",
-// "Door" and "Inside") into a working house: the shell and interior, the shadow switch, the door's
-// swing, collider and sounds, and the enemy spawn points.
-HouseSet* DressHouse(engine::GameObject* house, const HouseDressing& dressing);
+// One container of a map (its kind from content/data/loot/containers.json; `items` fill a key box).
+Trophy* BuildLootContainer(engine::Transform* map, const MapContainer& placement);
+// Turns a house the map built (its walls, and the children "Roof", "Door", "Inside" and "EnemySpawn" in
+// the order of its spawn points) into a working house: the shell and the interior, the shadow switch,
+// each door's swing, collider, outline and sounds, the key, and the enemies of the first opening.
+HouseSet* DressHouse(engine::GameObject* house, const MapHouse& placement);
 
 }  // namespace content

@@ -46,7 +46,7 @@ void RegisterLootAssetTypes() {
 
 void RegisterLootTemplates() {
     RegisterBagCellTemplate();
-    // PARKED RegisterTrophyBodyTemplate();
+    RegisterTrophyBodyTemplate();
     engine::Templates::Register(kSearchPointTemplate, BuildSearchPoint);
 }
 
