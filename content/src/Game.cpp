@@ -22,6 +22,7 @@
 #include "camp/Camp.hpp"
 #include "raid/control/ControlAssets.hpp"
 #include "raid/inventory/InventoryAssets.hpp"
+#include "enemies/EnemyTemplates.hpp"
 #include "player/PlayerContent.hpp"
 #include "loot/Loot.hpp"
 #include "onlineservices/OnlineServices.hpp"
@@ -51,6 +52,7 @@ void RegisterAssetTypes() {
     engine::AssetDatabase::RegisterType<Corvane::CurrencyDatabase>("CurrencyDatabase");
     RegisterInventoryAssetTypes();
     RegisterRaidAssetTypes();
+    RegisterEnemyAssetTypes();
     RegisterControlAssetTypes();
     RegisterOnlineAssetTypes();
     RegisterCampAssetTypes();
@@ -74,6 +76,7 @@ void Install(const std::string& contentDir) {
     RegisterDesUITemplate();
     RegisterControlTemplates();
     RegisterTargetingTemplates();
+    RegisterEnemyTemplates();
     InstallOnline();
     RegisterCampTemplates();
     RegisterPlayerTemplates();

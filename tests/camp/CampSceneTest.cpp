@@ -257,6 +257,51 @@ TEST_F(DisplayCharacterTest, BothFiguresAreDressedFromTheFirstRunLoadout) {
     }
 }
 
+// The leaderboard board over the camp covers neither the figure by the fire nor a place's name, whichever
+// way the phone is held.
+TEST_F(DisplayCharacterTest, TheBoardLeavesTheFigureAndThePlaceNamesInSight) {
+    const auto onScreen = [](engine::Vector3 world) {
+        const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(world);
+        return engine::Vector2(p.x, p.y);
+    };
+    for (auto [width, height] : {std::pair{1280, 720}, {720, 1280}}) {
+        SCOPED_TRACE(width > height ? "wide" : "tall");
+        engine::Screen::SetSize(width, height);  // the camp turns with the phone
+        engine::Loop::RunFrames(3);
+        const engine::Rect board =
+            engine::ui::RectOf(CampMenu::Instance()->Place(CampMenu::RecordBlackboardPlace))->worldRect();
+        for (const engine::Transform* point : {figure->transform(), figure->Weapon_1Root.get(), figure->BackpackRoot.get()})
+            EXPECT_FALSE(board.Contains(onScreen(point->position() + engine::Vector3(0, 0.5f, 0))))
+                << point->gameObject()->name();
+        for (engine::ui::Canvas* label : engine::FindObjectsOfType<engine::ui::Canvas>()) {
+            if (label->renderMode != engine::ui::RenderMode::WorldSpace) continue;
+            engine::Vector3 corners[4];
+            engine::ui::RectOf(label)->GetWorldCorners(corners);
+            engine::Vector2 lo = onScreen(corners[0]), hi = lo;
+            for (const engine::Vector3& c : corners) {
+                lo = glm::min(lo, onScreen(c));
+                hi = glm::max(hi, onScreen(c));
+            }
+            EXPECT_FALSE(board.Overlaps(engine::Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}))
+                << label->gameObject()->name();
+        }
+    }
+}
+
+// The bodies carry the raid's ragdoll bones; on display they must not fall, also after a costume change.
+TEST_F(DisplayCharacterTest, BothFiguresStandStillWhereTheyAreBuilt) {
+    const auto standing = [](const BaseCharacterGraphics* body, const engine::Component* owner) {
+        return glm::distance(body->transform()->position(), owner->transform()->position()) < 0.01f;
+    };
+    RunFor(2.0f);
+    EXPECT_TRUE(standing(PoseBody(), pose));
+    EXPECT_TRUE(standing(FigureBody(), figure));
+    Wear(1, Cell("迷彩服"), true);
+    RunFor(2.0f);
+    EXPECT_TRUE(standing(PoseBody(), pose));
+    EXPECT_TRUE(standing(FigureBody(), figure));
+}
+
 TEST_F(DisplayCharacterTest, ThePreviewModelLivesOnItsOwnLayerSeenOnlyByItsCamera) {
     std::vector<const engine::Transform*> open{PoseBody()->transform()};
     while (!open.empty()) {

@@ -3,6 +3,11 @@
 #include <climits>
 
 #include "CampSceneFixture.hpp"
+#include "camp/selectmap/SelectMapUI.hpp"
+#include "camp/shop/ShopUI.hpp"
+#include "camp/supply/NewcomerRewardUI.hpp"
+#include "camp/supply/SupplyAdUI.hpp"
+#include "camp/workshop/WorkshopUI.hpp"
 #include "raid/characters/PoseCharacter.hpp"
 #include "raid/inventory/InventoryItem_Weapon.hpp"
 #include "raid/inventory/ui/DesUI.hpp"
@@ -54,20 +59,24 @@ TEST_F(WarehouseScreenTest, TheWarehouseButtonOpensTheScreenWhichFadesInAndSaves
     EXPECT_EQ(Saves(), 1);  // also when nothing changed
 }
 
-TEST_F(WarehouseScreenTest, TheOtherCampButtonsAreThereAndDoNothingUntilTheirScreensWireThem) {
+TEST_F(WarehouseScreenTest, EachCampButtonOpensItsScreen) {
     CampMenu* menu = CampMenu::Instance();
-    RunFor(0.5f);  // the leaderboard board's first answers (the gift-code button is wired: it opens its panel)
-    for (const char* name : {CampMenu::MapButton, CampMenu::ShopButton, CampMenu::WorkshopButton,
-                             CampMenu::SupplyButton}) {
+    engine::FindObjectOfType<NewcomerRewardUI>()->gameObject()->SetActive(false);  // not over the buttons
+    RunFor(0.5f);  // the leaderboard board's first answers (the gift-code button opens the online panel)
+    const std::pair<const char*, engine::Component*> screens[] = {{CampMenu::MapButton, SelectMapUI::Instance()},
+                                                                  {CampMenu::ShopButton, ShopUI::Instance()},
+                                                                  {CampMenu::WorkshopButton, WorkshopUI::Instance()},
+                                                                  {CampMenu::SupplyButton, SupplyAdUI::Instance()}};
+    for (auto [name, component] : screens) {
         SCOPED_TRACE(name);
-        engine::ui::Button* button = menu->Button(name);
-        ASSERT_NE(button, nullptr);
-        engine::Log::Clear();
-        Tap(At(button));
+        ASSERT_NE(component, nullptr);
+        engine::GameObject* opened = component->gameObject();
+        EXPECT_FALSE(opened->activeSelf());
+        Tap(At(menu->Button(name)));
         RunFor(0.5f);
+        EXPECT_TRUE(opened->activeSelf());
         EXPECT_FALSE(screen->gameObject()->activeSelf());
-        EXPECT_TRUE(Toasts().empty());
-        EXPECT_EQ(engine::Log::Lines().size(), 0u);
+        opened->SetActive(false);
     }
     EXPECT_NE(menu->Place(CampMenu::RecordBlackboardPlace), nullptr);
     EXPECT_NE(menu->Place(CampMenu::NewcomerRewardPlace), nullptr);

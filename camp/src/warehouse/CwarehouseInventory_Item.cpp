@@ -1,8 +1,8 @@
 #include "camp/warehouse/CwarehouseInventory_Item.hpp"
 
 #include "CampSounds.hpp"
+#include "ScreenSupport.hpp"
 #include "camp/warehouse/CwarehouseUI.hpp"
-#include "engine/assets/AssetDatabase.hpp"
 #include "engine/core/Log.hpp"
 #include "raid/inventory/InventoryManager.hpp"
 #include "raid/inventory/ui/DesUI.hpp"

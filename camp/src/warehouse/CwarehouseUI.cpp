@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "CampSounds.hpp"
+#include "ScreenSupport.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Loop.hpp"
 #include "framework/currency/CurrencyHelper.hpp"
@@ -16,17 +17,8 @@ namespace {
 
 using Slot = Inventory_SlotType;
 
-engine::Ref<CwarehouseUI>& Live() {
-    static engine::Ref<CwarehouseUI> live = [] {
-        engine::Loop::AddResetHook([] { Live() = {}; });
-        return engine::Ref<CwarehouseUI>();
-    }();
-    return live;
-}
-
-void Bind(const engine::Ref<engine::ui::Button>& button, CwarehouseUI* screen, void (CwarehouseUI::*action)()) {
-    if (engine::ui::Button* b = button.get()) b->onClick.Add(screen, [screen, action] { (screen->*action)(); });
-}
+engine::Ref<CwarehouseUI>& Live() { return camp_screen::Live<CwarehouseUI>(); }
+using camp_screen::Bind;
 
 std::string Cells(size_t n) { return std::to_string(n) + "格"; }
 
@@ -133,10 +125,7 @@ void CwarehouseUI::RefreshEquipment(bool markEquipment) { item_cell_screen::Refr
 
 void CwarehouseUI::RefreshEquipmentEvent() { RefreshEquipment(false); }
 
-void CwarehouseUI::RefreshCost() {
-    InventoryManager* inventory = InventoryManager::Instance();
-    if (CostPanel* coins = _CostPanel.get(); coins && inventory) coins->Set(inventory->Cost);
-}
+void CwarehouseUI::RefreshCost() { camp_screen::ShowCoins(_CostPanel); }
 
 // ------------------------------------------------------------------ sorting and expansion
 

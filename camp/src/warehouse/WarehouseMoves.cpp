@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "CampSounds.hpp"
-#include "framework/messages/MessageUI.hpp"
 #include "raid/inventory/CellStacking.hpp"
 #include "raid/inventory/InventoryItem_Backpack.hpp"
 
@@ -57,10 +56,7 @@ bool MayPutOnBackpack(InventoryManager& inventory, CellPlace from, const Invento
     return !slotFilled || BackpackFits(inventory, from.slot, *bag);
 }
 
-void Refuse(const char* message) {
-    Corvane::MessageUI::HaveShowMessage(message);
-    camp_sounds::Play("错误");
-}
+using camp_sounds::Refuse;
 
 // The first empty entry of a list, or null.
 InventoryCell* FirstEmpty(InventoryList& list) {

@@ -8,6 +8,7 @@
 #include "camp/CampStyle.hpp"
 #include "camp/scene/SetVolumeControl.hpp"
 #include "camp/scene/SkyToggleGroup.hpp"
+#include "camp/ui/OrientationLayout.hpp"
 #include "engine/assets/AssetDatabase.hpp"
 #include "engine/audio/AudioMixer.hpp"
 
@@ -119,9 +120,14 @@ CampMenu* BuildCampHud(Transform* canvas, const CampLayout& layout) {
     for (const CampLayout::CampButton& spec : layout.buttons)
         menu->Buttons.push_back({spec.name, CampButton(row->transform(), spec)});
 
-    // Empty until the board and the newcomer reward are built into them.
-    menu->Places.push_back({CampMenu::RecordBlackboardPlace, ui::Rect(CampMenu::RecordBlackboardPlace, hud->transform(),
-                                                                      {0, 0.5f}, {30, 40}, {380, 440})});
+    // Empty until the board and the newcomer reward are built into them. The board stands over the
+    // camp's own board, under its name, on a wide screen; a tall one has the figure there, so the board
+    // goes down to the left above the buttons.
+    GameObject* board = ui::Rect(CampMenu::RecordBlackboardPlace, hud->transform(), {0, 0.5f}, {30, -150}, {380, 440});
+    hud->AddComponent<OrientationLayout>()->Add(engine::ui::RectOf(board),
+                                                {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {30, -150}, {380, 440}},
+                                                {{0, 0}, {0, 0}, {0, 0}, {30, 280}, {380, 440}});
+    menu->Places.push_back({CampMenu::RecordBlackboardPlace, board});
     menu->Places.push_back({CampMenu::NewcomerRewardPlace, ui::Stretch(CampMenu::NewcomerRewardPlace, canvas)});
     return menu;
 }

@@ -144,6 +144,7 @@ void BuildCampScene(engine::Scene&) {
     CampMenu* menu = BuildCampHud(canvas, layout);
     engine::Camera* poseCamera = pose ? pose->_Camera.get() : nullptr;
     CwarehouseUI* warehouse = BuildWarehouseScreen(canvas, poseCamera ? poseCamera->targetTexture : nullptr);
+    BuildCampScreens(canvas, *menu);
     PlaceOnlinePanels(canvas, *menu);
     // Above the screens: the item panel's dim layer takes the presses meant for their cells.
     engine::Instantiate(*engine::Templates::Find(kDesUITemplate), canvas);

@@ -18,9 +18,7 @@ using engine::GameObject;
 using engine::ui::TextAnchor;
 using Slot = Inventory_SlotType;
 
-using namespace inventory_screen;
-
-GameObject* BuildWarehouseCell(Transform* parent) {
+GameObject* BuildCell(Transform* parent) {
     return inventory_screen::BuildCell<CwarehouseInventory_Item>(kCwarehouseCellTemplate, parent)->gameObject();
 }
 
@@ -34,15 +32,6 @@ void EquipmentSlots(Transform* frame, CwarehouseUI& screen, const std::shared_pt
         [ref] {
             if (CwarehouseUI* s = ref.get()) s->ResetPoseRotation();
         });
-}
-
-// A centred dialog over a dimmed screen.
-GameObject* Dialog(const char* name, Transform* parent, Vector2 size, GameObject*& panel) {
-    GameObject* root = ui::Stretch(name, parent);
-    ui::Panel(root, kDim, true);
-    panel = ui::Rect("Panel", root->transform(), {0.5f, 0.5f}, {0, 0}, size);
-    FramePanel(panel);
-    return root;
 }
 
 void DilatationPanel(Transform* root, CwarehouseUI& screen) {
@@ -86,41 +75,28 @@ void SaleConfirmation(Transform* root, CwarehouseUI& screen) {
 
 }  // namespace
 
-void RegisterWarehouseCellTemplate() { engine::Templates::Register(kCwarehouseCellTemplate, BuildWarehouseCell); }
+void RegisterWarehouseCellTemplate() { engine::Templates::Register(kCwarehouseCellTemplate, BuildCell); }
 
 CwarehouseUI* BuildWarehouseScreen(Transform* canvas, const std::shared_ptr<engine::RenderTexture>& pose) {
-    GameObject* root = ui::Stretch("CwarehouseUI", canvas);
-    ui::Panel(root, kScreen, true);  // opaque: the camp's own controls must not show through
-    auto* group = root->AddComponent<engine::ui::CanvasGroup>();
-    auto* layout = root->AddComponent<OrientationLayout>();
+    GameObject* root = Screen("CwarehouseUI", canvas, "仓库");
+    auto* group = root->GetComponent<engine::ui::CanvasGroup>();
+    auto* layout = root->GetComponent<OrientationLayout>();
     auto* screen = root->AddComponent<CwarehouseUI>();
     screen->SelfCanvasGroup = group;
     screen->CwarehouseInventory_ItemPrefab = *engine::Templates::Find(kCwarehouseCellTemplate);
     Transform* r = root->transform();
-
-    // The header: title, coins, close.
-    ui::Label(ui::Rect("Title", r, {0, 1}, {40, -22}, {300, 76}), "仓库", 56, TextAnchor::MiddleLeft)->fontStyle =
-        engine::ui::FontStyle::Bold;
-    GameObject* coinBox = ui::Rect("CostPanel", r, {1, 1}, {-140, -24}, {380, 80});
-    FramePanel(coinBox, kWell);
-    ui::Skin(ui::Panel(ui::Rect("Coin", coinBox->transform(), {0, 0.5f}, {14, 0}, {56, 56}), Color::white(), false),
-             "coin");
-    auto* coins = coinBox->AddComponent<CostPanel>();
-    coins->Message = "营地币";
-    coins->text = ui::RichLabel(ui::Rect("Text", coinBox->transform(), {0, 0.5f}, {84, 0}, {280, 70}), 40,
-                                TextAnchor::MiddleLeft);
-    screen->_CostPanel = coins;
-    screen->ExitButton = CloseButton(r, {1, 1}, {-30, -22}, 88);
+    screen->_CostPanel = ScreenCoins(r);
+    screen->ExitButton = ScreenClose(r);
 
     // The four frames.
-    engine::ui::Text* unused = nullptr;
-    GameObject* equipment = Frame("EquipmentFrame", r, "装备", unused);
-    GameObject* safeBox = Frame("SafeBoxFrame", r, "安全箱", unused);
-    screen->SafeBoxIndexText = unused;
-    GameObject* backpack = Frame("BackpackFrame", r, "背包", unused);
-    screen->BackpackIndexText = unused;
-    GameObject* warehouse = Frame("CwarehouseFrame", r, "仓库", unused);
-    screen->CwarehouseIndexText = unused;
+    engine::ui::Text* count = nullptr;
+    GameObject* equipment = Frame("EquipmentFrame", r, "装备", nullptr);
+    GameObject* safeBox = Frame("SafeBoxFrame", r, "安全箱", &count);
+    screen->SafeBoxIndexText = count;
+    GameObject* backpack = Frame("BackpackFrame", r, "背包", &count);
+    screen->BackpackIndexText = count;
+    GameObject* warehouse = Frame("CwarehouseFrame", r, "仓库", &count);
+    screen->CwarehouseIndexText = count;
     layout->Add(engine::ui::RectOf(equipment), TopLeft(30, -130, 760, 650), Across(-130, 650));
     layout->Add(engine::ui::RectOf(safeBox), TopLeft(30, -800, 760, 250), Across(-800, 244));
     layout->Add(engine::ui::RectOf(backpack), TopLeft(810, -130, 530, 920), Across(-1060, 410));
@@ -128,11 +104,11 @@ CwarehouseUI* BuildWarehouseScreen(Transform* canvas, const std::shared_ptr<engi
     for (GameObject* frame : {equipment, safeBox, backpack, warehouse}) screen->Frames.push_back(frame);
 
     EquipmentSlots(equipment->transform(), *screen, pose);
-    screen->SafeBoxScrollRect = CellList("SafeBoxScrollRect", safeBox->transform(), kListCell);
+    screen->SafeBoxScrollRect = GridList("SafeBoxScrollRect", safeBox->transform(), {kListCell, kListCell});
     layout->Add(engine::ui::RectOf(screen->SafeBoxScrollRect.get()), Body(kGap), Body(kGap));
-    screen->BackpackScrollRect = CellList("BackpackScrollRect", backpack->transform(), kListCell);
+    screen->BackpackScrollRect = GridList("BackpackScrollRect", backpack->transform(), {kListCell, kListCell});
     layout->Add(engine::ui::RectOf(screen->BackpackScrollRect.get()), Body(100), Body(kGap));
-    screen->CwarehouseScrollRect = CellList("CwarehouseScrollRect", warehouse->transform(), kListCell);
+    screen->CwarehouseScrollRect = GridList("CwarehouseScrollRect", warehouse->transform(), {kListCell, kListCell});
     layout->Add(engine::ui::RectOf(screen->CwarehouseScrollRect.get()), Body(100), Body(kGap));
 
     // Sort and sell under the lists on wide screens, in their headers on tall ones.

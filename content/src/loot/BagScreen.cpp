@@ -18,7 +18,7 @@ namespace content {
 namespace {
 
 using namespace camp_style;
-using namespace inventory_screen;
+using engine::GameObject;
 using engine::ui::TextAnchor;
 
 // The bag screen's canvas sits above the HUD (0) and below the toasts' own overlays.
@@ -36,7 +36,7 @@ engine::ui::Image* Cover(const char* name, engine::GameObject* cell, const char*
 }
 
 GameObject* BuildBagCell(Transform* parent) {
-    auto* cell = BuildCell<BackpackInventory_Item>(kBackpackCellTemplate, parent);
+    auto* cell = inventory_screen::BuildCell<BackpackInventory_Item>(kBackpackCellTemplate, parent);
     GameObject* root = cell->gameObject();
     cell->TrophyIcon = engine::AssetDatabase::TryGet<engine::ui::Sprite>("bagSearching");
     cell->NoTrophyImage = Cover("NoTrophyImage", root, "bagCover", Color::white(), 8);
@@ -77,17 +77,14 @@ BackpackUI* BuildBagScreen(InventoryManager& inventory) {
     GameObject* canvas = CampCanvas("Bag Canvas", kBagCanvasOrder);
     // The component stays on the always-active canvas, so its sequences run while the screen is hidden.
     auto* screen = canvas->AddComponent<BackpackUI>();
-    GameObject* root = ui::Stretch("BackpackUI", canvas->transform());
-    ui::Panel(root, kScreen, true);  // opaque: the raid and its HUD must not show through
-    screen->SelfCanvasGroup = root->AddComponent<engine::ui::CanvasGroup>();
-    auto* layout = root->AddComponent<OrientationLayout>();
+    GameObject* root = Screen("BackpackUI", canvas->transform(), "背包");  // opaque: the raid must not show through
+    screen->SelfCanvasGroup = root->GetComponent<engine::ui::CanvasGroup>();
+    auto* layout = root->GetComponent<OrientationLayout>();
     screen->BackpackInventory_ItemPrefab = *engine::Templates::Find(kBackpackCellTemplate);
     screen->OpenAudio = engine::ClipLibrary::Get("BackpackUI.OpenAudio");
     Transform* r = root->transform();
 
-    // The header: title, the value found in this raid, close.
-    ui::Label(ui::Rect("Title", r, {0, 1}, {40, -22}, {300, 76}), "背包", 56, TextAnchor::MiddleLeft)->fontStyle =
-        engine::ui::FontStyle::Bold;
+    // Beside the title: the value found in this raid, and close.
     GameObject* valueBox = ui::Rect("CostPanel", r, {1, 1}, {-140, -24}, {460, 80});
     FramePanel(valueBox, kWell);
     ui::Label(ui::Rect("Label", valueBox->transform(), {0, 0.5f}, {18, 0}, {150, 60}), "本局收获", 30,
@@ -98,17 +95,16 @@ BackpackUI* BuildBagScreen(InventoryManager& inventory) {
     value->text = ui::RichLabel(ui::Rect("Text", valueBox->transform(), {0, 0.5f}, {170, 0}, {280, 70}), 40,
                                 TextAnchor::MiddleLeft, kHighlight);
     screen->_CostPanel = value;
-    screen->ExitButton = CloseButton(r, {1, 1}, {-30, -22}, 88);
+    screen->ExitButton = ScreenClose(r);
 
     // The four frames.
     engine::ui::Text* count = nullptr;
-    GameObject* equipment = Frame("EquipmentFrame", r, "装备", count);
-    GameObject* safeBox = Frame("SafeBoxFrame", r, "安全箱", count);
+    GameObject* equipment = Frame("EquipmentFrame", r, "装备", nullptr);
+    GameObject* safeBox = Frame("SafeBoxFrame", r, "安全箱", &count);
     screen->SafeBoxIndexText = count;
-    GameObject* backpack = Frame("BackpackFrame", r, "背包", count);
+    GameObject* backpack = Frame("BackpackFrame", r, "背包", &count);
     screen->BackpackIndexText = count;
-    GameObject* trophy = Frame("TrophyFrame", r, "搜索", count);
-    count->gameObject()->SetActive(false);
+    GameObject* trophy = Frame("TrophyFrame", r, "搜索", nullptr);
     layout->Add(engine::ui::RectOf(equipment), TopLeft(30, -130, 760, 650), Across(-130, 650));
     layout->Add(engine::ui::RectOf(safeBox), TopLeft(30, -800, 760, 250), Across(-800, 244));
     layout->Add(engine::ui::RectOf(backpack), TopLeft(810, -130, 530, 920), Across(-1060, 410));
@@ -117,7 +113,7 @@ BackpackUI* BuildBagScreen(InventoryManager& inventory) {
     screen->TrophyFrame = trophy;
 
     const engine::Ref<BackpackUI> ref(screen);
-    EquipmentSlots<BackpackUI, BackpackInventory_Item>(
+    inventory_screen::EquipmentSlots<BackpackUI, BackpackInventory_Item>(
         equipment->transform(), *screen, kBackpackCellTemplate, poseCamera ? poseCamera->targetTexture : nullptr,
         [ref](engine::Vector2 delta) {
             if (BackpackUI* s = ref.get()) s->SetPoseRotation(delta.x, delta.y);
@@ -125,11 +121,11 @@ BackpackUI* BuildBagScreen(InventoryManager& inventory) {
         [ref] {
             if (BackpackUI* s = ref.get()) s->ResetPoseRotation();
         });
-    screen->SafeBoxScrollRect = CellList("SafeBoxScrollRect", safeBox->transform(), kListCell);
+    screen->SafeBoxScrollRect = GridList("SafeBoxScrollRect", safeBox->transform(), {kListCell, kListCell});
     layout->Add(engine::ui::RectOf(screen->SafeBoxScrollRect.get()), Body(kGap), Body(kGap));
-    screen->BackpackScrollRect = CellList("BackpackScrollRect", backpack->transform(), kListCell);
+    screen->BackpackScrollRect = GridList("BackpackScrollRect", backpack->transform(), {kListCell, kListCell});
     layout->Add(engine::ui::RectOf(screen->BackpackScrollRect.get()), Body(100), Body(kGap));
-    screen->TrophyScrollRect = CellList("TrophyScrollRect", trophy->transform(), kListCell);
+    screen->TrophyScrollRect = GridList("TrophyScrollRect", trophy->transform(), {kListCell, kListCell});
     layout->Add(engine::ui::RectOf(screen->TrophyScrollRect.get()), Body(kGap), Body(kGap));
 
     // Sort under the backpack on wide screens, in its header on tall ones.

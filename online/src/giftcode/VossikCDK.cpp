@@ -4,30 +4,8 @@
 
 namespace {
 
-// Deeper answers are refused before parsing, so no answer can take the parser's stack.
-constexpr int kMaxDepth = 16;
-
-bool WithinDepth(std::string_view body) {
-    int depth = 0;
-    bool inString = false, escaped = false;
-    for (char c : body) {
-        if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            if (++depth > kMaxDepth) return false;
-        } else if (c == '}' || c == ']') {
-            --depth;
-        }
-    }
-    return true;
-}
-
+// The parser and the values it builds take any nesting without recursion, and the client caps the body.
 std::optional<nlohmann::json> Object(std::string_view body) {
-    if (!WithinDepth(body)) return std::nullopt;
     nlohmann::json j = nlohmann::json::parse(body, nullptr, false);
     if (j.is_discarded() || !j.is_object()) return std::nullopt;
     return j;

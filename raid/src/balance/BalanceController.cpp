@@ -2,8 +2,15 @@
 
 #include <algorithm>
 
-#include "engine/assets/AssetReader.hpp"
 #include "ServiceState.hpp"
+#include "enemy/RoomView.hpp"
+#include "engine/assets/AssetReader.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Transform.hpp"
+#include "raid/balance/BalanceDebugText.hpp"
+#include "raid/characters/CharactersController.hpp"
+#include "raid/weapons/WeaponUpgrade.hpp"
+#include "raid/weapons/WeaponsController.hpp"
 
 namespace {
 
@@ -18,6 +25,18 @@ struct State {
 
 State& S() { return ServiceState<State>(); }
 
+int CharacterPower() {
+    const CharacterData* character = CharactersController::SelectedCharacter();
+    const CharacterUpgrade* upgrade = character ? character->GetCurrentUpgrade() : nullptr;
+    return upgrade ? upgrade->stats.power : 0;
+}
+
+int WeaponPower() {
+    const WeaponData* weapon = WeaponsController::GetCurrentWeapon();
+    const WeaponUpgrade* upgrade = weapon ? weapon->GetCurrentUpgrade() : nullptr;
+    return upgrade ? upgrade->power : 0;
+}
+
 }  // namespace
 
 void DifficultySettings::Read(const engine::AssetReader& reader) {
@@ -31,9 +50,8 @@ void DifficultySettings::Read(const engine::AssetReader& reader) {
 void BalanceDatabase::Read(engine::AssetReader& reader) {
     reader.Field("ignoreDifficulty", ignoreDifficulty);
     reader.Field("showDebugText", showDebugText);
-    reader.Objects("difficultyPresets", [this](engine::AssetReader& entry, size_t) {
-        difficultyPresets.emplace_back().Read(entry);
-    });
+    reader.Objects("difficultyPresets",
+                   [this](engine::AssetReader& entry, size_t) { difficultyPresets.emplace_back().Read(entry); });
 }
 
 void BalanceController::OnDestroy() {
@@ -44,22 +62,40 @@ void BalanceController::OnDestroy() {
     s.powerRequirement = 1;
     s.upgradesDifference = 0;
     s.owner.reset();
+    CharactersController::OnCharacterUpgradedEvent().Remove(characterUpgraded);
+    CharactersController::OnCharacterSelectedEvent().Remove(characterSelected);
+    WeaponsController::WeaponUpgraded().Remove(weaponUpgraded);
+    WeaponsController::NewWeaponSelected().Remove(weaponSelected);
+    if (BalanceDebugText* text = debugText.get()) {
+        engine::Transform* canvas = text->transform()->parent();
+        engine::Destroy(canvas ? canvas->gameObject() : text->gameObject());
+    }
 }
 
 void BalanceController::Init(BalanceDatabase* database) {
     State& s = S();
     s.owner = this;
     s.database = database;
+    characterUpgraded =
+        CharactersController::OnCharacterUpgradedEvent().Add(this, [this](CharacterData*) { OnCharacterUpgraded(); });
+    characterSelected =
+        CharactersController::OnCharacterSelectedEvent().Add(this, [this](CharacterData*) { OnCharacterSelected(); });
+    weaponUpgraded = WeaponsController::WeaponUpgraded().Add(this, [this] { OnWeaponUpgraded(); });
+    weaponSelected = WeaponsController::NewWeaponSelected().Add(this, [this] { OnWeaponSelected(); });
     UpdateDifficulty(false, 0);
+    if (database && database->showDebugText) debugText = BalanceDebugText::Create();
 }
 
 void BalanceController::UpdateDifficulty(bool highlight, int UD) {
     State& s = S();
     const BalanceDatabase* db = s.database;
-    if (!db || db->difficultyPresets.empty() || db->ignoreDifficulty) {
+    if (!RoomView::HasLevelData() || !db || db->difficultyPresets.empty() || db->ignoreDifficulty) {
         s.currentDifficulty = DEFAULT_DIFFICULTY();
         s.powerRequirement = 1;
     } else {
+        const int required = RoomView::RequiredUpg();
+        s.powerRequirement =
+            WeaponsController::GetCeilingKeyPower(required) + CharactersController::GetCeilingUpgradePower(required);
         s.upgradesDifference = UD;
         std::vector<DifficultySettings> sorted = db->difficultyPresets;
         std::stable_sort(sorted.begin(), sorted.end(), [](const DifficultySettings& a, const DifficultySettings& b) {
@@ -79,5 +115,6 @@ const DifficultySettings& BalanceController::DEFAULT_DIFFICULTY() {
 const DifficultySettings& BalanceController::CurrentDifficulty() { return S().currentDifficulty; }
 int BalanceController::PowerRequirement() { return S().powerRequirement; }
 int BalanceController::UpgradesDifference() { return S().upgradesDifference; }
+int BalanceController::CurrentGeneralPower() { return CharacterPower() + WeaponPower(); }
 engine::Event<bool>& BalanceController::BalanceUpdated() { return S().balanceUpdated; }
 BalanceDatabase* BalanceController::Database() { return S().database; }

@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "engine/core/LayerMask.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Templates.hpp"
+#include "engine/physics/Ragdoll.hpp"
 #include "raid/inventory/InventoryManager.hpp"
 
 namespace dressing {
@@ -58,6 +60,9 @@ BaseCharacterGraphics* BuildBody(const Worn& worn, engine::Transform* parent,
         engine::Log::Warning(std::string("[") + who + "] No body: " + problem + ".");
         return nullptr;
     }
+    // The body's ragdoll bones come simulated; only the raid's character rests them (when it takes the
+    // body), so a figure on display would fall through the floor.
+    engine::Ragdoll().Init(graphics->transform(), engine::LayerMask::NameToLayer("Ragdoll"));
     for (engine::TwoBoneIKConstraint* hand : {graphics->leftHandRig.get(), graphics->rightHandRig.get()})
         if (hand) hand->weight = 0.0f;
     if (engine::Animator* animator = graphics->characterAnimator.get()) animator->SetController(controller);

@@ -23,9 +23,9 @@ struct Worn {
 };
 Worn ReadWorn();
 
-// A fresh body of the costume under `parent`, its hand constraints off and its animator given
-// `controller`; null (one log line naming `who`) when the costume has no body template that carries the
-// character graphics.
+// A fresh body of the costume under `parent`, its ragdoll at rest, its hand constraints off and its
+// animator given `controller`; null (one log line naming `who`) when the costume has no body template
+// that carries the character graphics.
 BaseCharacterGraphics* BuildBody(const Worn& worn, engine::Transform* parent,
                                  const engine::AnimatorController* controller, const char* who);
 

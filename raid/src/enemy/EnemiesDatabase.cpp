@@ -2,6 +2,8 @@
 
 #include "engine/assets/AssetReader.hpp"
 #include "engine/core/Log.hpp"
+#include "raid/balance/BalanceController.hpp"
+#include "raid/weapons/WeaponsController.hpp"
 
 namespace {
 
@@ -16,28 +18,6 @@ void ReadType(const engine::AssetReader& reader, const char* key, EnemyType& out
 }
 
 }  // namespace
-
-void EnemyStats::Read(const engine::AssetReader& reader) {
-    reader.Field("hp", hp);
-    reader.Field("visionRange", visionRange);
-    reader.Field("attackDistance", attackDistance);
-    reader.Field("fleeDistance", fleeDistance);
-    reader.Object("damage", [this](engine::AssetReader& r) { damage.Read(r); });
-    reader.Field("aimDuration", aimDuration);
-    reader.Field("moveSpeed", moveSpeed);
-    reader.Field("patrollingSpeed", patrollingSpeed);
-    reader.Field("patrollingMutliplier", patrollingMutliplier);
-    reader.Field("patrollingIdleDuration", patrollingIdleDuration);
-    reader.Field("angularSpeed", angularSpeed);
-    reader.Field("preferedDistanceToPlayer", preferedDistanceToPlayer);
-    reader.Field("level", level);
-    reader.Field("eliteHealthMult", eliteHealthMult);
-    reader.Field("eliteDamageMult", eliteDamageMult);
-    reader.Object("healForPlayer", [this](engine::AssetReader& r) { healForPlayer.Read(r); });
-    reader.Field("targetRingSize", targetRingSize);
-    reader.Field("hitTextOffsetY", hitTextOffsetY);
-    reader.Field("hitTextOffsetForward", hitTextOffsetForward);
-}
 
 void EnemyData::Read(const engine::AssetReader& reader) {
     ReadType(reader, "enemyType", enemyType);
@@ -56,4 +36,20 @@ EnemyData* EnemiesDatabase::GetEnemyData(EnemyType type) {
         if (data.enemyType == type) return &data;
     engine::Log::Error("[Enemies Database] Enemy of type " + ToString(type) + " + is not found!");
     return enemies.empty() ? nullptr : &enemies.front();
+}
+
+void EnemiesDatabase::InitStatsRealation(int baseCharacterHealth) {
+    if (baseCharacterHealth <= 0)
+        engine::Log::Error("[Enemies Database] The default character has no health: enemies keep their base damage");
+    if (const WeaponDatabase* weapons = WeaponsController::Database())
+        for (const WeaponData* weapon : weapons->Weapons())
+            if (weapon->upgrades.size() < 2)
+                engine::Log::Error("[Enemies Database] Weapon " + weapon->id +
+                                   " has no second upgrade: enemies keep their base health against it");
+    for (EnemyData& data : enemies) data.stats.InitStatsRelation(baseCharacterHealth);
+}
+
+void EnemiesDatabase::SetCurrentCharacterStats(int characterHealth, int weaponDmg) {
+    const DifficultySettings& preset = BalanceController::CurrentDifficulty();
+    for (EnemyData& data : enemies) data.stats.SetCurrentCreatureStats(characterHealth, weaponDmg, preset);
 }

@@ -32,62 +32,84 @@ void Fill(Inventory_Item& cell, const InventoryItem* item, int32_t quantity, boo
 
 }  // namespace
 
-bool InventoryManager::TryAdd(int inventoryIndex, const InventoryItem* item, int qantity, bool IsBuyShop) {
-    return Place(inventoryIndex, item, qantity, IsBuyShop, true) == qantity && qantity > 0;
-}
+// Where an add would put every unit: partial stacks of the same item and bought mark in cell order
+// (never in the safe box), then empty cells, one stack each. Empty when there is no room for all of it.
+struct InventoryManager::AddPlan {
+    std::vector<Inventory_Item*> partial, empty;
+    bool fits = false;
+};
 
-int InventoryManager::AddWhatFits(int inventoryIndex, const InventoryItem* item, int qantity, bool IsBuyShop) {
-    return Place(inventoryIndex, item, qantity, IsBuyShop, false);
-}
-
-int InventoryManager::Place(int inventoryIndex, const InventoryItem* item, int qantity, bool IsBuyShop,
-                            bool allOrNothing) {
-    InventoryList* list = Container(inventoryIndex);
-    if (!list) return 0;
-    if (!item || qantity < 1) {
-        LogRefused(inventoryIndex, item, qantity, "not an item and a positive quantity");
-        return 0;
-    }
+InventoryManager::AddPlan InventoryManager::PlanAdd(int inventoryIndex, const InventoryItem* item, int qantity,
+                                                    bool IsBuyShop) const {
+    AddPlan plan;
+    const InventoryList* list = Container(inventoryIndex);
+    if (!list || !item || qantity < 1) return plan;
     const int32_t size = item->StackSize();
-
-    // Partial stacks of the same item and bought mark, in cell order, until they can take everything.
-    // The safe box never stacks.
-    std::vector<Inventory_Item*> partial;
     int64_t room = 0;
     if (inventoryIndex != SafeBoxCode && item->IsStackable()) {
         for (const InventoryCell& cell : *list) {
             if (room >= qantity) break;
             if (CanStackOnto(*cell, item, IsBuyShop) && cell->Quantity < size) {
-                partial.push_back(cell.get());
+                plan.partial.push_back(cell.get());
                 room += size - cell->Quantity;
             }
         }
     }
-    // What the stacks cannot take goes into empty cells, one stack each.
     const int64_t rest = std::max<int64_t>(0, qantity - room);
     const int64_t cellsNeeded = (rest + size - 1) / size;
-    std::vector<Inventory_Item*> empty;
     for (const InventoryCell& cell : *list) {
-        if (int64_t(empty.size()) >= cellsNeeded) break;
-        if (cell->IsEmpty()) empty.push_back(cell.get());
+        if (int64_t(plan.empty.size()) >= cellsNeeded) break;
+        if (cell->IsEmpty()) plan.empty.push_back(cell.get());
     }
-    if (allOrNothing && int64_t(empty.size()) < cellsNeeded) {
+    plan.fits = int64_t(plan.empty.size()) >= cellsNeeded;
+    return plan;
+}
+
+bool InventoryManager::CanAdd(int inventoryIndex, const InventoryItem* item, int qantity, bool IsBuyShop) const {
+    return PlanAdd(inventoryIndex, item, qantity, IsBuyShop).fits;
+}
+
+bool InventoryManager::TryAdd(int inventoryIndex, const InventoryItem* item, int qantity, bool IsBuyShop) {
+    if (!Container(inventoryIndex)) return false;
+    if (!item || qantity < 1) {
+        LogRefused(inventoryIndex, item, qantity, "not an item and a positive quantity");
+        return false;
+    }
+    const AddPlan plan = PlanAdd(inventoryIndex, item, qantity, IsBuyShop);
+    if (!plan.fits) {
         LogRefused(inventoryIndex, item, qantity, "there is no room for all of it");
+        return false;
+    }
+    Place(plan, inventoryIndex, item, qantity, IsBuyShop);
+    return true;
+}
+
+int InventoryManager::AddWhatFits(int inventoryIndex, const InventoryItem* item, int qantity, bool IsBuyShop) {
+    if (!Container(inventoryIndex)) return 0;
+    if (!item || qantity < 1) {
+        LogRefused(inventoryIndex, item, qantity, "not an item and a positive quantity");
         return 0;
     }
+    // A plan that does not fit still holds every stack and empty cell there is.
+    return Place(PlanAdd(inventoryIndex, item, qantity, IsBuyShop), inventoryIndex, item, qantity, IsBuyShop);
+}
 
+int InventoryManager::Place(const AddPlan& plan, int inventoryIndex, const InventoryItem* item, int qantity,
+                            bool IsBuyShop) {
+    const int32_t size = item->StackSize();
     int64_t left = qantity;
-    for (Inventory_Item* stack : partial) {
+    for (Inventory_Item* stack : plan.partial) {
         const int64_t take = std::min<int64_t>(left, size - stack->Quantity);
         stack->Quantity += int32_t(take);
         left -= take;
     }
-    for (Inventory_Item* cell : empty) {
+    for (Inventory_Item* cell : plan.empty) {
+        if (left <= 0) break;
         const int64_t take = std::min<int64_t>(left, size);
         Fill(*cell, item, int32_t(take), IsBuyShop);
         left -= take;
     }
-    const int placed = int(qantity - left);
+    const int placed = qantity - int(left);
     if (placed > 0) RaiseContainerEvent(inventoryIndex);
     return placed;
 }

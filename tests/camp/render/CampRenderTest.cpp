@@ -6,6 +6,11 @@
 
 #include "CampSceneFixture.hpp"
 #include "camp/scene/SkyToggleGroup.hpp"
+#include "camp/selectmap/SelectMapUI.hpp"
+#include "camp/shop/ShopUI.hpp"
+#include "camp/supply/NewcomerRewardUI.hpp"
+#include "camp/supply/SupplyAdUI.hpp"
+#include "camp/workshop/WorkshopUI.hpp"
 #include "camp/ui/OrientationLayout.hpp"
 #include "engine/gl/Graphics.hpp"
 #include "engine/gl/Png.hpp"
@@ -70,7 +75,7 @@ protected:
             GTEST_SKIP() << "no display: run through tests/engine/gl/under-xvfb.sh";
         }
     }
-    void StartDressedCamp(const Size& size) {
+    void StartDressedCamp(const Size& size, bool newcomer = false) {
         engine::Screen::SetSize(size.width, size.height);
         StartCamp();
         inventory->Cost = 1286400;
@@ -87,6 +92,9 @@ protected:
         while (inventory->CwarehouseItems.size() < 18) inventory->CwarehouseItems.push_back(NewCell());
         inventory->OnRefreshEvent.Invoke(true);
         inventory->OnCostEvent.Invoke();
+        // The first run's newcomer popup is drawn on its own.
+        if (auto* popup = engine::FindObjectOfType<NewcomerRewardUI>(); popup && !newcomer)
+            popup->gameObject()->SetActive(false);
     }
     RgbaImage Draw(const std::string& shot, int frames = 3) {
         engine::Loop::RunFrames(frames);
@@ -104,6 +112,16 @@ protected:
         return {p.x, p.y};
     }
     static engine::Rect RectOnScreen(const engine::Component* c) { return engine::ui::RectOf(c)->worldRect(); }
+
+    // The content frames of the open camp screens.
+    static std::vector<engine::ui::RectTransform*> OpenFrames() {
+        std::vector<engine::ui::RectTransform*> out;
+        for (const auto* frames : {&SelectMapUI::Instance()->Frames, &ShopUI::Instance()->Frames,
+                                   &WorkshopUI::Instance()->Frames, &SupplyAdUI::Instance()->Frames})
+            for (const auto& frame : *frames)
+                if (frame && frame->activeInHierarchy()) out.push_back(engine::ui::RectOf(frame.get()));
+        return out;
+    }
 
     static bool opened_;
 };
@@ -160,6 +178,70 @@ TEST_F(CampRenderTest, TheWarehouseShowsItsCellsAndThePreviewModel) {
         EXPECT_GT(Count(img, RectOnScreen(gun->HealthSlider.get()), [](int r, int g, int b) { return g > r + 40; }),
                   20);
         EXPECT_EQ(OrientationLayout::IsWide(), size.width > size.height);
+    }
+}
+
+TEST_F(CampRenderTest, TheCampScreensLayTheirFramesOnScreenBothWays) {
+    struct Shot {
+        const char* name;
+        const char* button;
+    };
+    const Shot shots[] = {{"selectmap", CampMenu::MapButton},
+                          {"shop", CampMenu::ShopButton},
+                          {"workshop", CampMenu::WorkshopButton},
+                          {"supply", CampMenu::SupplyButton}};
+    for (const Size& size : kSizes) {
+        for (const Shot& shot : shots) {
+            SCOPED_TRACE(std::string(shot.name) + size.name);
+            TearDown();
+            SetUp();
+            StartDressedCamp(size);
+            CampMenu::Instance()->Button(shot.button)->Press();
+            RunFor(0.3f);
+            Draw(std::string(shot.name) + size.name);
+            const engine::Rect screenRect{0, 0, float(size.width), float(size.height)};
+            for (engine::ui::RectTransform* frame : OpenFrames()) {
+                const engine::Rect r = frame->worldRect();
+                EXPECT_GE(r.xMin(), -1.0f) << frame->name();
+                EXPECT_LE(r.xMax(), screenRect.width + 1.0f) << frame->name();
+                EXPECT_GE(r.yMin(), -1.0f) << frame->name();
+                EXPECT_LE(r.yMax(), screenRect.height + 1.0f) << frame->name();
+            }
+        }
+    }
+}
+
+TEST_F(CampRenderTest, TheNewcomerPopupAndTheWorkshopBoxAreDrawn) {
+    for (const Size& size : kSizes) {
+        SCOPED_TRACE(size.width > size.height ? "wide" : "tall");
+        TearDown();
+        SetUp();
+        StartDressedCamp(size, true);
+        RunFor(0.3f);
+        Draw(std::string("newcomer") + size.name);
+        engine::FindObjectOfType<NewcomerRewardUI>()->gameObject()->SetActive(false);
+        WorkshopUI* workshop = WorkshopUI::Instance();
+        workshop->Open();
+        RunFor(0.3f);
+        // The box's picture: its dark grey body on the bench.
+        RgbaImage img = Draw("workshop-box" + std::string(size.name));
+        const engine::Rect picture = RectOnScreen(workshop->OutIcon->transform()->parent());
+        EXPECT_GT(Count(img, picture, [](int r, int g, int b) { return b > r + 10 && b < 160 && g > 60; }),
+                  int(picture.width * picture.height / 30));
+
+        // Mid-craft: the box has opened and the result fades in over it.
+        for (int i = 0; i < 3; ++i) {
+            inventory->CwarehouseItems[size_t(9 + i)] = Cell("螺丝钉", 20);
+            inventory->RaiseContainerEvent(InventoryManager::CwarehouseCode);
+            workshop->CwarehouseItems[size_t(9 + i)]->OnClick();
+        }
+        workshop->合成();
+        RunFor(1.9f);
+        RgbaImage craft = Draw("workshop-craft" + std::string(size.name));
+        const engine::Rect result = RectOnScreen(workshop->OutIcon_QualityColor.get());
+        EXPECT_GT(Count(craft, result, [](int r, int g, int b) { return std::abs(r - g) > 40 || std::abs(g - b) > 40; }),
+                  int(result.width * result.height / 4))
+            << "the result's quality colour behind its icon";
     }
 }
 

@@ -50,8 +50,10 @@ TEST(GiftCodeAnswer, CoinsComeFromGoldAndJinbiEntriesOnlyWhenTheWholeAnswerIsSou
         {"not JSON", "<html></html>", std::nullopt},
         {"empty", "", std::nullopt},
         {"invalid UTF-8", "{\"content\":\"\xff\",\"content_obj\":[]}", std::nullopt},
-        {"nested too deep", R"({"content_obj":[],"custom":)" + std::string(40, '[') + std::string(40, ']') + "}",
-         std::nullopt},
+        // The service has taken the code by now: what it nests in a key the game never reads costs no coins.
+        {"deep nesting where nothing reads", R"({"content_obj":[{"name":"Gold","number":7}],"custom":)" +
+                                                 std::string(4000, '[') + std::string(4000, ']') + "}",
+         std::vector<int32_t>{7}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -199,7 +199,15 @@ protected:
         capsule->SetRadius(0.5f);
         capsule->SetHeight(2.0f);
         capsule->SetCenter({0, 1, 0});
+        // The enemy's own capsule turns into a trigger when it starts; bullets meet its solid hit collider.
+        engine::GameObject* hitObject = engine::GameObject::Create("Hit Collider", go->transform());
+        hitObject->SetLayer(enemyLayer);
+        auto* hitCapsule = hitObject->AddComponent<engine::CapsuleCollider>();
+        hitCapsule->SetRadius(0.5f);
+        hitCapsule->SetHeight(2.0f);
+        hitCapsule->SetCenter({0, 1, 0});
         auto* enemy = go->AddComponent<ArenaEnemy>();
+        enemy->baseHitCollider = hitCapsule;
         EnemyStats stats;
         stats.hp = health;
         EnemyData record;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "EngineTest.hpp"
+#include "ScenarioCamp.hpp"
 #include "ScenarioLogin.hpp"
 #include "content/Game.hpp"
 #include "engine/assets/AssetDatabase.hpp"
@@ -110,6 +111,7 @@ TEST_F(OnlineScenario, TheCampShowsTheBoardAndItsGiftCodeButtonOpensThePanel) {
     auto* gift = engine::FindObjectOfType<SDKUI>(true);
     ASSERT_NE(gift, nullptr);
     EXPECT_FALSE(gift->gameObject()->activeSelf());
+    ASSERT_TRUE(scenario::DeclineTheNewcomerReward());  // a new player's popup lies over the buttons
     TapAt("Camp Canvas/CampMenu/Buttons/GiftCodeButton");
     EXPECT_TRUE(gift->gameObject()->activeSelf());
 }

@@ -49,6 +49,8 @@ public:
     // The same, placing as many units as fit (partial stacks first, then empty cells); the rest is not
     // placed. Answers the units placed; raises the container's event when it placed any.
     int AddWhatFits(int inventoryIndex, const InventoryItem* item, int qantity, bool IsBuyShop);
+    // Whether TryAdd would place every unit; changes and logs nothing.
+    bool CanAdd(int inventoryIndex, const InventoryItem* item, int qantity, bool IsBuyShop) const;
     // The first empty cell takes `qantity` (at most one stack) without stacking.
     bool TryAddNew(int inventoryIndex, const InventoryItem* item, int qantity, bool IsBuyShop);
     bool IsAdd(int inventoryIndex) const;  // at least one empty cell
@@ -116,8 +118,11 @@ public:
     int32_t GameStartCost = 0;  // in a raid: the carried value at its start
 
 private:
+    struct AddPlan;
+    AddPlan PlanAdd(int inventoryIndex, const InventoryItem* item, int qantity, bool IsBuyShop) const;
     // Compact `list` and rebuild it with `cells` cells.
     void Repack(InventoryList& list, int cells, bool backpackOrder, const char* what);
-    int Place(int inventoryIndex, const InventoryItem* item, int qantity, bool IsBuyShop, bool allOrNothing);
+    // Fills the plan's stacks and cells with up to `qantity` units; answers how many it placed.
+    int Place(const AddPlan& plan, int inventoryIndex, const InventoryItem* item, int qantity, bool IsBuyShop);
     bool CapacityFits(int64_t backpackCells, int64_t safeBoxCells);
 };

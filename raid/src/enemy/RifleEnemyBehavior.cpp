@@ -1,0 +1,6 @@
+#include "raid/enemy/RifleEnemyBehavior.hpp"
+
+void RifleEnemyBehavior::FixedUpdate() {
+    BaseEnemyBehavior::FixedUpdate();
+    FollowHealthBar();
+}
