@@ -134,13 +134,12 @@ void UiPass::Emit(const ui::Graphic& g) {
         return;
     }
     g.PopulateMesh(mesh);
-    if (auto* image = dynamic_cast<const ui::Image*>(&g)) {
-        if (const ui::Sprite* s = image->activeSprite()) {
-            if (const AtlasSlot* slot = ctx_.sprites.Get(*s, ctx_.font.get()))
-                EmitMesh(mesh, m, kPicture, ctx_.sprites.texture(), slot);
-            return;
-        }
-    } else if (auto* raw = dynamic_cast<const ui::RawImage*>(&g)) {
+    if (const ui::Sprite* s = g.drawnSprite()) {
+        if (const AtlasSlot* slot = ctx_.sprites.Get(*s, ctx_.font.get()))
+            EmitMesh(mesh, m, kPicture, ctx_.sprites.texture(), slot);
+        return;
+    }
+    if (auto* raw = dynamic_cast<const ui::RawImage*>(&g)) {
         if (GLuint tex = raw->texture ? ctx_.targets.ColorOf(raw->texture.get()) : 0) {
             EmitMesh(mesh, m, kPicture, tex, nullptr);
             return;

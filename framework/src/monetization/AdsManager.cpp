@@ -177,6 +177,7 @@ bool AdsManager::IsForcedAdEnabled() {
 }
 
 bool AdsManager::IsInitialized() { return S().initialized; }
+AdsSettings* AdsManager::Settings() { return S().settings.get(); }
 AdProviderHandler* AdsManager::GetHandler(AdProvider provider) { return HandlerFor(provider); }
 
 void AdsManager::Reset() {

@@ -19,6 +19,8 @@ void AdsSettings::Read(engine::AssetReader& reader) {
     reader.Field("interstitialStartDelay", interstitialStartDelay);
     reader.Field("isUMPEnabled", isUMPEnabled);
     reader.Field("systemLogs", systemLogs);
+    reader.Field("privacyLink", privacyLink);
+    reader.Field("termsOfUseLink", termsOfUseLink);
 }
 
 bool AdsSettings::IsDummyEnabled() const {

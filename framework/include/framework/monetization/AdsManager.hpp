@@ -33,6 +33,8 @@ public:
     static bool IsForcedAdEnabled();
 
     static bool IsInitialized();
+    // The settings it was started with; null before Init.
+    static AdsSettings* Settings();
     static AdProviderHandler* GetHandler(AdProvider provider);
     static void Reset();
 };

@@ -1,6 +1,8 @@
 #pragma once
 // Settings of the template advertisement facade: which provider serves each kind of advert (the dummy
 // one, or none), timing of rewarded videos and interstitials, and the consent-task flag.
+#include <string>
+
 #include "engine/assets/Asset.hpp"
 
 namespace Corvane {
@@ -24,6 +26,9 @@ public:
     float interstitialStartDelay = 40.0f;       // seconds between interstitials
     bool isUMPEnabled = false;
     bool systemLogs = false;
+    // Shown by the settings page's privacy and terms rows; empty hides a row.
+    std::string privacyLink;
+    std::string termsOfUseLink;
 };
 
 }  // namespace Corvane

@@ -1,6 +1,7 @@
 #pragma once
 // The data side of rendering in one include.
 #include "engine/render/Camera.hpp"
+#include "engine/render/LineRenderer.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/MaterialPropertyBlock.hpp"
 #include "engine/render/Mesh.hpp"

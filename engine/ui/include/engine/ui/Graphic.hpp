@@ -11,6 +11,7 @@
 namespace engine::ui {
 
 class Canvas;
+class Sprite;
 
 struct UIVertex {
     Vector2 position;
@@ -49,6 +50,8 @@ public:
     virtual bool IsRaycastLocationValid(Vector2 local) const { return true; }
     // The geometry, in the rect's local space; the default is the whole rect in the draw colour.
     virtual void PopulateMesh(UIMesh& mesh) const;
+    // The sprite the mesh's UVs point into; none draws the mesh in plain colour.
+    virtual const Sprite* drawnSprite() const { return nullptr; }
 
 private:
     Color tint_ = Color::white();

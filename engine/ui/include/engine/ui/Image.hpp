@@ -35,6 +35,7 @@ public:
     float pixelsPerUnit() const;
 
     void PopulateMesh(UIMesh& mesh) const override;
+    const Sprite* drawnSprite() const override { return activeSprite(); }
     bool IsRaycastLocationValid(Vector2 local) const override;
     float preferredWidth() const override;
     float preferredHeight() const override;
