@@ -24,15 +24,15 @@ using engine::Transform;
 
 constexpr float kFinderRange = 14.0f;  // the markers' reach; what is offered must be within 1.5
 constexpr float kFinderPulseSeconds = 0.1f;
-constexpr float kMarkerSize = 44.0f;
+constexpr float kMarkerSize = 24.0f;
 
 GameObject* BuildSearchPoint(Transform* parent) {
     GameObject* go = ui::Rect(kSearchPointTemplate, parent, {0.5f, 0.5f}, {0, 0}, {kMarkerSize, kMarkerSize});
     auto* marker = go->AddComponent<SearchPoint>();
     marker->_Image = ui::Skin(ui::Panel(go, engine::Color::white(), false), "searchMarker");
     marker->_RectTransform = engine::ui::RectOf(go);
-    // The point is the target's place, the arrow above it.
-    engine::ui::RectOf(go)->SetPivot({0.5f, 0.0f});
+    // Just below the target's foot on the screen, so the container and its label stay in sight.
+    engine::ui::RectOf(go)->SetPivot({0.5f, 1.2f});
     go->SetActive(false);
     return go;
 }
