@@ -7,16 +7,17 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "framework/floatingtext/FloatingTextController.hpp"
 #include "framework/floatingtext/FloatingTextHitBehaviour.hpp"
+#include "framework/particles/ParticlesController.hpp"
 
 namespace content {
 namespace {
 
-// Sparks, blood, blasts and the scorch mark, each one burst of simple particles.
+// Blood, blasts and the scorch mark, each one burst of simple particles. The enemies' bullets play the
+// guns' own hit effects ("Shotgun Hit", "Shotgun Wall Hit", "Minigun Wall Hit"), which the player's
+// content registers.
 constexpr Burst kBursts[] = {
-    {"Shotgun Hit", 10, 0.35f, 3.0f, 0.16f, 1.0f, 0.1f, {0.85f, 0.1f, 0.1f, 1.0f}},
-    {"Shotgun Wall Hit", 8, 0.25f, 3.5f, 0.1f, 0.5f, 0.05f, {0.85f, 0.82f, 0.7f, 1.0f}},
-    {"Minigun Wall Hit", 8, 0.25f, 3.5f, 0.1f, 0.5f, 0.05f, {0.55f, 0.9f, 1.0f, 1.0f}},
     {"Enemy Melee Hit", 12, 0.3f, 2.5f, 0.18f, 1.5f, 0.15f, {0.9f, 0.15f, 0.1f, 1.0f}},
     {"Bomber Explosion", 40, 0.7f, 6.0f, 0.5f, -0.2f, 0.6f, {1.0f, 0.55f, 0.12f, 1.0f}},
     {"Bomber Explosion Body", 50, 0.9f, 7.0f, 0.6f, -0.2f, 0.8f, {1.0f, 0.45f, 0.1f, 1.0f}},
@@ -75,12 +76,13 @@ engine::ParticleSystem* AddBurst(engine::GameObject* go, const Burst& b) {
     return p;
 }
 
-std::vector<std::shared_ptr<Corvane::Particle>> EnemyParticles() {
-    std::vector<std::shared_ptr<Corvane::Particle>> out;
-    for (const Burst& b : kBursts) out.push_back(std::make_shared<Corvane::Particle>(b.name, BurstTemplate(b)));
-    return out;
+void AddEnemyParticles(Corvane::ParticlesController& particles) {
+    for (const Burst& b : kBursts)
+        particles.particles.push_back(std::make_shared<Corvane::Particle>(b.name, BurstTemplate(b)));
 }
 
-Corvane::FloatingTextCase EnemyHitText() { return Corvane::FloatingTextCase("Hit", {"Hit", BuildHitText}); }
+void AddEnemyFloatingTexts(Corvane::FloatingTextController& texts) {
+    texts.floatingTextCases.emplace_back("Hit", engine::ObjectTemplate{"Hit", BuildHitText});
+}
 
 }  // namespace content

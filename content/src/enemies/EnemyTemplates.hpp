@@ -7,18 +7,20 @@
 // floating health bar, and the elite look (a larger capsule, a brighter tint and an outline). The
 // searchable body a dead enemy leaves is the template kEnemyBodyTemplate, registered by the loot area;
 // until it exists enemies leave none.
-#include <memory>
-#include <vector>
+#include <string>
 
 #include "engine/core/Math.hpp"
-#include "framework/floatingtext/FloatingTextController.hpp"
-#include "framework/particles/Particle.hpp"
 #include "raid/enemy/EnemyType.hpp"
 
 namespace engine {
 class GameObject;
 class ParticleSystem;
 }  // namespace engine
+
+namespace Corvane {
+class FloatingTextController;
+class ParticlesController;
+}  // namespace Corvane
 
 namespace content {
 
@@ -47,10 +49,10 @@ std::string EnemyTemplateName(EnemyType type);
 void RegisterEnemyAssetTypes();
 void RegisterEnemyTemplates();
 
-// The named effects of the enemies and their projectiles ("Shotgun Hit", "Bomber Explosion", ...), for
-// the raid scene's particle service.
-std::vector<std::shared_ptr<Corvane::Particle>> EnemyParticles();
+// The named effects of the enemies and their projectiles ("Bomber Explosion", "Enemy Melee Hit", ...),
+// for the raid scene's particle service.
+void AddEnemyParticles(Corvane::ParticlesController& particles);
 // The "Hit" floating text over a hit enemy, for the raid scene's floating-text service.
-Corvane::FloatingTextCase EnemyHitText();
+void AddEnemyFloatingTexts(Corvane::FloatingTextController& texts);
 
 }  // namespace content

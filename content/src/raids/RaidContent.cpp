@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/assets/AssetDatabase.hpp"
+#include "engine/assets/DataLibrary.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "framework/init/InitModule.hpp"
@@ -13,6 +14,7 @@
 #include "raid/drop/Drop.hpp"
 #include "raid/enemy/EnemiesDatabase.hpp"
 #include "raid/experience/ExperienceDatabase.hpp"
+#include "raid/inventory/InventoryItem.hpp"
 #include "raid/inventory/MapInfo.hpp"
 #include "raid/level/LevelsDatabase.hpp"
 #include "raid/weapons/WeaponDatabase.hpp"
@@ -39,6 +41,20 @@ void RegisterRaidAssetTypes() {
     AssetDatabase::RegisterType<RaidMapLayout>("RaidMapLayout");
 }
 
+namespace {
+
+// A door needing a key that is no item of the catalogue could never be opened.
+void CheckDoorKeys(const RaidMapLayout& layout) {
+    const auto* items = engine::AssetDatabase::Get<engine::DataLibrary>("MainData");
+    for (const MapHouse& house : layout.houses) {
+        if (house.key.empty() || (items && items->GetByTitle<InventoryItem>(house.key))) continue;
+        engine::Log::Error("[Raid Scenes] The map \"" + layout.map + "\" has a door of \"" + house.name +
+                           "\" needing \"" + house.key + "\", which is no item");
+    }
+}
+
+}  // namespace
+
 void RegisterRaidScenes() {
     std::vector<MapInfo*> maps = engine::AssetDatabase::GetAll<MapInfo>();
     std::stable_sort(maps.begin(), maps.end(), [](const MapInfo* a, const MapInfo* b) { return a->SceneIndex < b->SceneIndex; });
@@ -58,6 +74,7 @@ void RegisterRaidScenes() {
             continue;
         }
         const RaidMapLayout* layout = *it;
+        CheckDoorKeys(*layout);
         engine::SceneManager::AddToBuildList(map->title(), [layout](engine::Scene&) { BuildRaidScene(*layout); });
     }
 }

@@ -48,9 +48,10 @@ void Discard(engine::GameObject* go) {
     engine::Destroy(go);
 }
 
+// The drop or chest behind a touching collider (on its object or a parent of it).
 template <class T>
 T* Find(const engine::Collider* other) {
-    return other ? other->gameObject()->GetComponent<T>() : nullptr;
+    return other ? other->gameObject()->GetComponentInParent<T>() : nullptr;
 }
 
 // A worn cell whose item is not of the slot's kind is logged and taken as empty.

@@ -16,9 +16,11 @@
 #include "raid/controllers/GameSettings.hpp"
 #include "raid/enemy/EnemyController.hpp"
 #include "raid/experience/ExperienceController.hpp"
+#include "raid/level/ActiveRoom.hpp"
 #include "raid/level/LevelController.hpp"
 #include "raid/navigation/NavMeshController.hpp"
 #include "raid/ui/game/UIGame.hpp"
+#include "raid/ui/pages/UIComplete.hpp"
 #include "raid/weapons/WeaponsController.hpp"
 #include "ServiceState.hpp"
 
@@ -88,6 +90,8 @@ void GameController::Awake() {
     if (Corvane::UIController* ui = uiController.get()) ui->InitPages();
     Corvane::UIController::ShowPage<UIGame>();
 
+    UIComplete::Continued().Add(this, [] { OnLevelCompleteClosed(); });
+
     LevelController::LoadCurrentLevel();
     LevelController::ActivateLevel([] { S().isGameActive = true; });
 }
@@ -102,9 +106,17 @@ void GameController::OnDestroy() {
 void GameController::LevelComplete() {
     State& s = S();
     if (!s.isGameActive) return;
-    // The template's level-complete page has no place in the raid's pages; without it the level simply
-    // closes, as the page's continue button would.
+    LevelData* level = LevelController::CurrentLevelData();
+    const int experience = level ? level->XPAmount() : 0;
+    // The raid maps' pages hold no level-complete page (their room flow never completes a level).
+    UIComplete* page = Corvane::UIController::GetPage<UIComplete>();
+    if (page)
+        page->SetData(ActiveRoom::CurrentWorldIndex() + 1, ActiveRoom::CurrentLevelIndex() + 1,
+                      level ? level->GetCoinsReward() : 0, experience,
+                      level ? level->GetCardsReward() : std::vector<WeaponData*>{});
     Corvane::UIController::HidePage<UIGame>();
+    if (page) Corvane::UIController::ShowPage<UIComplete>();
+    ExperienceController::GainExperience(experience);
     LevelController::UnloadLevel();
     s.isGameActive = false;
 }

@@ -8,15 +8,19 @@
 #include "engine/core/SceneManager.hpp"
 #include "engine/storage/KeyValueSave.hpp"
 #include "framework/pool/PoolManager.hpp"
+#include "framework/ui/Overlay.hpp"
+#include "framework/ui/UIController.hpp"
 #include "raid/balance/BalanceController.hpp"
 #include "raid/characters/CharacterBehaviour.hpp"
 #include "raid/enemy/IEnemyRoom.hpp"
+#include "raid/level/GateExitPointBehaviour.hpp"
 #include "raid/navigation/NavMeshController.hpp"
 
 namespace {
 
 constexpr const char* kTestPlayer = "Test Player";
 constexpr const char* kTestItem = "Test Item";
+constexpr const char* kTestGate = "Test Gate";
 
 class LevelControllerTest : public LevelTest {
 protected:
@@ -31,6 +35,11 @@ protected:
         });
         engine::Templates::Register(kTestItem, [](engine::Transform* parent) {
             return engine::GameObject::Create(kTestItem, parent);
+        });
+        engine::Templates::Register(kTestGate, [](engine::Transform* parent) {
+            engine::GameObject* go = engine::GameObject::Create(kTestGate, parent);
+            go->AddComponent<GateExitPointBehaviour>();
+            return go;
         });
         settings->playerPrefab = kTestPlayer;
         world = AddWorld(1);
@@ -106,7 +115,9 @@ TEST_F(LevelControllerTest, TheMapGivesRoomZeroItsSpawnPointAndItsRegularEnemies
     MapRoom* map = AddMapRoom({10, 0, -20});
     EnemyEntityData patrol = EnemyAt({30, 0, 30});
     patrol.PathPoints = {{20, 0, 20}, {24, 0, 20}, {24, 0, 30}};
-    map->enemyEntities = {patrol, EnemyAt({-30, 0, 30})};
+    EnemyEntityData guard = EnemyAt({-30, 0, 30});
+    guard.PathPoints = {{-28, 0, 30}};
+    map->enemyEntities = {patrol, guard};
     level->rooms[0].enemyEntities = {EnemyAt({1, 0, 1})};
     BootRaid();
     EXPECT_EQ(player->transform()->position(), engine::Vector3(10, 0, -20));
@@ -115,6 +126,7 @@ TEST_F(LevelControllerTest, TheMapGivesRoomZeroItsSpawnPointAndItsRegularEnemies
     ASSERT_EQ(spawned.size(), 3u);
     EXPECT_EQ(spawned[1]->Position(), engine::Vector3(22, 0, 20)) << "a patrol starts between its first two points";
     EXPECT_EQ(spawned[1]->PatrollingPoints().size(), 3u);
+    EXPECT_EQ(spawned[2]->Position(), engine::Vector3(-30, 0, 30)) << "one patrol point: it stays where it stands";
 }
 
 TEST_F(LevelControllerTest, LoadingTwiceInOneSceneBuildsTheLevelOnce) {
@@ -157,6 +169,60 @@ TEST_F(LevelControllerTest, TheTemplateRoomEndWaitsForTheFrameAfterTheKillingHit
     engine::Loop::Frame();
     EXPECT_FALSE(LevelController::IsGameplayActive()) << "the one room is done: the level completes";
     EXPECT_EQ(static_cast<TestEnemy*>(enemies[0])->roomDone, 1);
+}
+
+TEST_F(LevelControllerTest, TheTemplateRoomFlowOpensTheGateBuildsTheNextRoomAndMovesTheSaveOnAtTheEnd) {
+    level->rooms.resize(2);
+    level->rooms[0].enemyEntities = {EnemyAt({5, 0, 5})};
+    level->rooms[0].roomCustomObjects = {
+        CustomObjectData(kTestGate, {0, 0, 20}, engine::Quaternion(1, 0, 0, 0), engine::Vector3(1))};
+    level->rooms[1].spawnPoint = {0, 0, -30};
+    level->rooms[1].enemyEntities = {EnemyAt({1, 0, 1}), EnemyAt({2, 0, 2})};
+    // The scene's overlay covers the walk out and the room change.
+    auto* canvas = engine::GameObject::Create("Canvas")->AddComponent<Corvane::UIController>();
+    Corvane::Overlay::Init(canvas);
+    BootRaid();
+    UntilMeshReady();
+    ASSERT_EQ(ActiveRoom::ExitPoints().size(), 1u);
+    ExitPointBehaviour* gate = ActiveRoom::ExitPoints()[0];
+    EXPECT_FALSE(gate->IsExitActivated());
+
+    KillAll();
+    engine::Loop::RunFrames(2);
+    EXPECT_TRUE(gate->IsExitActivated()) << "the room is clear: its gate opens";
+    EXPECT_TRUE(player->IsActive()) << "an open gate waits for the player";
+    EXPECT_EQ(LevelController::CurrentRoomIndex(), 0);
+
+    gate->OnPlayerEnteredExit();
+    EXPECT_EQ(LevelController::CurrentRoomIndex(), 1);
+    engine::Loop::RunSeconds(0.4);
+    ASSERT_EQ(ActiveRoom::Enemies().size(), 2u) << "the second room is built";
+    EXPECT_TRUE(ActiveRoom::ExitPoints().empty());
+    UntilMeshReady();
+    EXPECT_TRUE(player->IsActive()) << "the player goes on in the next room";
+    EXPECT_EQ(player->transform()->position(), engine::Vector3(0, 0, -30));
+    for (BaseEnemyBehavior* enemy : ActiveRoom::Enemies()) EXPECT_FALSE(enemy->IsDead());
+
+    KillAll();
+    engine::Loop::RunFrames(2);
+    EXPECT_FALSE(LevelController::IsGameplayActive()) << "no exit in the last room: the level completes";
+    EXPECT_EQ(LevelController::GetLevelSave()->WorldIndex, 1) << "the world's last level moves the save on";
+    EXPECT_EQ(LevelController::GetLevelSave()->LevelIndex, 0);
+}
+
+TEST_F(LevelControllerTest, WithManualExitActivationEnemyDeathsOpenNoExit) {
+    level->rooms[0].enemyEntities = {EnemyAt({5, 0, 5})};
+    level->rooms[0].roomCustomObjects = {
+        CustomObjectData(kTestGate, {0, 0, 20}, engine::Quaternion(1, 0, 0, 0), engine::Vector3(1))};
+    BootRaid();
+    UntilMeshReady();
+    LevelController::EnableManualExitActivation();
+    KillAll();
+    engine::Loop::RunFrames(2);
+    ASSERT_EQ(ActiveRoom::ExitPoints().size(), 1u);
+    EXPECT_FALSE(ActiveRoom::ExitPoints()[0]->IsExitActivated());
+    LevelController::ActivateExit();
+    EXPECT_TRUE(ActiveRoom::ExitPoints()[0]->IsExitActivated()) << "only the tutorial's own call opens it";
 }
 
 TEST_F(LevelControllerTest, EnemiesDestroyedAfterDeathLeaveTheRoomLists) {

@@ -62,7 +62,7 @@ TEST_F(RaidLaunchScenario, TheCampSendsThePlayerIntoTheRaidAndTheRaidBringsThemB
     EXPECT_EQ(Coins(), InventoryManager::FirstRunCost - town->DifficultyCost);
     Loop::RunUntil([this] { return ActiveScene() == town->SceneIndex; }, 600);
     ASSERT_EQ(ActiveScene(), town->SceneIndex);
-    Loop::Frame();  // the scene's components start (the inventory loads) in its first frame
+    Loop::RunFrames(2);  // the raid's components start: its inventory loads the file
     EXPECT_EQ(engine::KeyValueSave::Load<int32_t>("GameOverTime", 0), town->GameOverTime - 120);
     EXPECT_EQ(engine::KeyValueSave::Load<int32_t>("WorldIndex", -1), town->WorldIndex);
     EXPECT_EQ(engine::KeyValueSave::Load<int32_t>("DifficultyIndex", -1), 1);

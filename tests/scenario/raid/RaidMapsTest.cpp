@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "GameRun.hpp"
-#include "StandInEnemies.hpp"
 #include "engine/assets/AssetDatabase.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Log.hpp"
@@ -51,7 +50,6 @@ class RaidMaps : public GameRun {
 protected:
     void EnterAndWait(const MapInfo* map) {
         StoreRaidLaunch(map->WorldIndex, 0, map->GameOverTime);
-        StandInMissingEnemyTemplates();
         Enter(map->SceneIndex);
         engine::Loop::RunUntil([] {
             std::this_thread::yield();
@@ -86,7 +84,8 @@ protected:
 };
 
 TEST_F(RaidMaps, EveryMapHasItsSceneAtTheIndexItNames) {
-    EXPECT_FALSE(engine::Log::Contains("[Raid Scenes]"));
+    EXPECT_FALSE(engine::Log::Contains("[Raid Scenes]"))
+        << "a map without its layout or scene, or a door key that is no item";
     const std::vector<MapInfo*> maps = engine::AssetDatabase::GetAll<MapInfo>();
     ASSERT_EQ(maps.size(), 3u);
     for (const MapInfo* map : maps) {

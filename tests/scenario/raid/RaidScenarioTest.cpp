@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "GameRun.hpp"
-#include "StandInEnemies.hpp"
 #include "engine/core/Log.hpp"
 #include "raid/balance/BalanceController.hpp"
 #include "raid/characters/CharacterBehaviour.hpp"
+#include "raid/enemy/BaseEnemyBehavior.hpp"
 #include "raid/controllers/GameController.hpp"
 #include "raid/enemy/IEnemyRoom.hpp"
 #include "raid/inventory/InventoryManager.hpp"
@@ -25,7 +25,6 @@ class RaidScenario : public GameRun {
 protected:
     void EnterTown(int difficulty) {
         StoreRaidLaunch(0, difficulty, 900 - 120 * difficulty);
-        StandInMissingEnemyTemplates();
         Enter(kTownScene);
     }
     // Runs frame by frame until the raid is active, checking on every frame before it that nobody moved
