@@ -27,6 +27,7 @@
 #include "loot/Loot.hpp"
 #include "onlineservices/OnlineServices.hpp"
 #include "raids/RaidScenes.hpp"
+#include "report/RunReport.hpp"
 #include "scenes/Scenes.hpp"
 #include "templates/Templates.hpp"
 
@@ -81,6 +82,7 @@ void Install(const std::string& contentDir) {
     RegisterCampTemplates();
     RegisterPlayerTemplates();
     RegisterLootTemplates();
+    InstallRunReport();
 
     engine::SceneManager::ClearBuildList();
     engine::SceneManager::AddToBuildList(kLoadingSceneName, BuildLoadingScene);

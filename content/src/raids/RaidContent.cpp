@@ -17,6 +17,7 @@
 #include "raid/inventory/InventoryItem.hpp"
 #include "raid/inventory/MapInfo.hpp"
 #include "raid/level/LevelsDatabase.hpp"
+#include "raid/tutorial/TutorialLevelSpecialBehaviour.hpp"
 #include "raid/weapons/WeaponDatabase.hpp"
 #include "raids/RaidMapLayout.hpp"
 #include "raids/RaidScenes.hpp"
@@ -39,6 +40,7 @@ void RegisterRaidAssetTypes() {
     AssetDatabase::RegisterType<ExperienceDatabase>("ExperienceDatabase");
     AssetDatabase::RegisterType<AimRingData>("AimRingData");
     AssetDatabase::RegisterType<RaidMapLayout>("RaidMapLayout");
+    AssetDatabase::RegisterType<TutorialLevelSpecialBehaviour>("TutorialLevelSpecialBehaviour");
 }
 
 namespace {

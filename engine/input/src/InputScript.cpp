@@ -37,6 +37,7 @@ struct ScriptState {
     std::string source;
     std::vector<ScriptEvent> events;
     size_t fired = 0;
+    size_t missed = 0;  // taps that found no object at their path
     std::vector<bool> done;
     std::vector<Release> releases;  // taps lift on the frame after they land
     InputScript::TargetResolver resolver;
@@ -156,6 +157,7 @@ void Fire(const ScriptEvent& ev) {
         std::optional<Vector2> at = s.resolver ? s.resolver(ev.tapPath) : std::nullopt;
         if (!at) {
             Log::Error("[Input Script]: no active object at \"" + ev.tapPath + "\" to tap");
+            ++s.missed;
             return;
         }
         if (ev.tapWithMouse) {
@@ -245,7 +247,7 @@ bool InputScript::LoadText(const std::string& text, const std::string& sourceNam
     s.system = Loop::AddSystem(LoopPhase::Input, "input script", [] { Step(); }, -10);
     Report::AddSection("inputScript", [] {
         const ScriptState& st = S();
-        return nlohmann::json{{"file", st.source}, {"events", st.events.size()}, {"fired", st.fired}};
+        return nlohmann::json{{"file", st.source}, {"events", st.events.size()}, {"fired", st.fired}, {"missedTaps", st.missed}};
     });
     return true;
 }
@@ -261,6 +263,7 @@ void InputScript::Reset() {
     s.done.clear();
     s.releases.clear();
     s.fired = 0;
+    s.missed = 0;
     s.source.clear();
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransformUtility.hpp"
 
+#include <charconv>
 #include <cmath>
 
 #include "engine/core/SceneManager.hpp"
@@ -58,6 +59,25 @@ std::optional<Vector2> RectTransformUtility::ScreenCenterOf(const GameObject* go
     return WorldToScreenPoint(cam, world);
 }
 
+namespace {
+
+// The child a path step names: "#N" is the N-th child (rows made from one template share a name),
+// anything else the first child of that name.
+Transform* ChildByStep(const Transform* parent, std::string_view step) {
+    if (step.size() > 1 && step.front() == '#') {
+        int index = -1;
+        auto [end, ec] = std::from_chars(step.data() + 1, step.data() + step.size(), index);
+        if (ec != std::errc() || end != step.data() + step.size() || index < 0 || index >= parent->childCount())
+            return nullptr;
+        return parent->GetChild(index);
+    }
+    for (int i = 0; i < parent->childCount(); ++i)
+        if (parent->GetChild(i)->gameObject()->name() == step) return parent->GetChild(i);
+    return nullptr;
+}
+
+}  // namespace
+
 GameObject* RectTransformUtility::FindByPath(const std::string& path) {
     std::string_view p = path;
     while (p.starts_with('/')) p.remove_prefix(1);
@@ -67,7 +87,12 @@ GameObject* RectTransformUtility::FindByPath(const std::string& path) {
     for (Scene* s : SceneManager::LoadedScenes())
         for (GameObject* root : s->GetRootGameObjects()) {
             if (root->name() != rootName) continue;
-            Transform* t = rest.empty() ? root->transform() : root->transform()->Find(rest);
+            Transform* t = root->transform();
+            for (std::string_view left = rest; t && !left.empty();) {
+                const size_t cut = left.find('/');
+                t = ChildByStep(t, left.substr(0, cut));
+                left = cut == std::string_view::npos ? std::string_view() : left.substr(cut + 1);
+            }
             if (t && t->gameObject()->activeInHierarchy()) return t->gameObject();
         }
     return nullptr;

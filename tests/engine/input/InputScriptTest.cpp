@@ -1,6 +1,9 @@
 #include "engine/input/InputScript.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include "EngineTest.hpp"
+#include "engine/core/Report.hpp"
 #include "engine/input/Input.hpp"
 
 using namespace engine;
@@ -64,6 +67,9 @@ TEST_F(InputScriptTest, TapLandsOnTheResolvedPointAndLiftsNextFrame) {
     EXPECT_TRUE(Input::GetMouseButtonUp(0));
     Loop::Frame();
     EXPECT_TRUE(Log::Contains("no active object at \"Canvas/Missing\"", LogLevel::Error));
+    const nlohmann::json report = Report::Build()["inputScript"];
+    EXPECT_EQ(report.value("fired", 0), 3);
+    EXPECT_EQ(report.value("missedTaps", 0), 1) << "a run's report tells that a tap found nothing";
 }
 
 TEST_F(InputScriptTest, MalformedEventsAreLoggedAndSkipped) {

@@ -128,6 +128,30 @@ TEST_F(RectLayoutTest, ScreenPointsToLocalPointsOnScaledCanvas) {
     EXPECT_NEAR(centre->y, 150, 1e-3f);
 }
 
+TEST_F(RectLayoutTest, ScriptPathsFindObjectsByNameOrByChildIndex) {
+    GameObject* list = Box("List", canvasObject->transform(), {0, 0}, {200, 100});
+    GameObject* rows[3];
+    for (GameObject*& row : rows) row = Box("Row(Clone)", list->transform(), {0, 0}, {10, 10});
+    GameObject* buy = Box("Buy", rows[2]->transform(), {0, 0}, {5, 5});
+    rows[1]->SetActive(false);
+    const struct {
+        const char* path;
+        GameObject* found;
+    } cases[] = {
+        {"Canvas/List/Row(Clone)", rows[0]},  // the first of a shared name
+        {"/Canvas/List/#0", rows[0]},
+        {"Canvas/List/#2/Buy", buy},
+        {"Canvas/List/#1", nullptr},  // inactive
+        {"Canvas/List/#3", nullptr},
+        {"Canvas/List/#-1", nullptr},
+        {"Canvas/List/#1x", nullptr},
+        {"Canvas/List/#", nullptr},  // a name, and no child has it
+        {"Canvas", canvasObject},
+        {"Elsewhere/List", nullptr},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RectTransformUtility::FindByPath(c.path), c.found) << c.path;
+}
+
 TEST_F(RectLayoutTest, VerticalGroupWithFitterStacksChildren) {
     GameObject* list = Box("List", canvasObject->transform(), {0, 0}, {200, 10});
     RectOf(list)->SetPivot({0, 1});

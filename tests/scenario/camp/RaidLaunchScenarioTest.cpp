@@ -2,6 +2,7 @@
 // popup declined, the map panel, the second difficulty with its fee, the launch behind its progress
 // text, the map's scene, and the camp again. Taps go through the input script, by object path.
 #include <string>
+#include <thread>
 
 #include "EngineTest.hpp"
 #include "ScenarioCamp.hpp"
@@ -13,6 +14,7 @@
 #include "engine/assets/DataLibrary.hpp"
 #include "engine/storage/KeyValueSave.hpp"
 #include "framework/loading/GameLoading.hpp"
+#include "raid/controllers/GameController.hpp"
 #include "raid/inventory/InventoryManager.hpp"
 
 using engine::Loop;
@@ -54,7 +56,7 @@ struct RaidLaunchScenario : EngineTest {
 };
 
 TEST_F(RaidLaunchScenario, TheCampSendsThePlayerIntoTheRaidAndTheRaidBringsThemBack) {
-    if (!RaidLaunch::IsRaidScene(town->SceneIndex)) GTEST_SKIP() << "the town's raid scene is not built yet";
+    ASSERT_TRUE(RaidLaunch::IsRaidScene(town->SceneIndex)) << "the town's raid scene is in the build list";
     ASSERT_EQ(ActiveScene(), scenario::kCampBuildIndex);
     ASSERT_EQ(Coins(), InventoryManager::FirstRunCost);
     ChooseTheTownOnNormal();
@@ -62,6 +64,7 @@ TEST_F(RaidLaunchScenario, TheCampSendsThePlayerIntoTheRaidAndTheRaidBringsThemB
     EXPECT_EQ(Coins(), InventoryManager::FirstRunCost - town->DifficultyCost);
     Loop::RunUntil([this] { return ActiveScene() == town->SceneIndex; }, 600);
     ASSERT_EQ(ActiveScene(), town->SceneIndex);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), town->title());
     Loop::RunFrames(2);  // the raid's components start: its inventory loads the file
     EXPECT_EQ(engine::KeyValueSave::Load<int32_t>("GameOverTime", 0), town->GameOverTime - 120);
     EXPECT_EQ(engine::KeyValueSave::Load<int32_t>("WorldIndex", -1), town->WorldIndex);
@@ -69,6 +72,15 @@ TEST_F(RaidLaunchScenario, TheCampSendsThePlayerIntoTheRaidAndTheRaidBringsThemB
     ASSERT_NE(InventoryManager::Instance(), nullptr);
     EXPECT_TRUE(InventoryManager::Instance()->IsGame);
     EXPECT_EQ(Coins(), InventoryManager::FirstRunCost - town->DifficultyCost) << "the raid starts from the saved fee";
+    // The map's level comes up: its navigation mesh is built on a worker, then the player plays.
+    Loop::RunUntil(
+        [] {
+            std::this_thread::yield();
+            return GameController::IsGameActive();
+        },
+        5'000'000);
+    EXPECT_TRUE(GameController::IsGameActive());
+    EXPECT_EQ(ActiveScene(), town->SceneIndex);
 
     // Back to the camp the way every raid end goes (the quit dialog, which refunds, belongs to the raid).
     Loop::RunSeconds(1.0);

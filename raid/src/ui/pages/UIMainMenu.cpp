@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/GraphicRaycaster.hpp"
 #include "engine/core/SceneManager.hpp"
+#include "framework/save/SaveController.hpp"
 #include "framework/tween/RectTransformTweenCases.hpp"
 #include "framework/ui/NotchSaveArea.hpp"
 #include "framework/ui/Overlay.hpp"
@@ -24,9 +25,14 @@ void SetActive(const engine::Ref<engine::ui::Button>& button, bool active) {
 }  // namespace
 
 void UIMainMenu::Init() {
+    levelSave = Corvane::SaveController::GetSaveObject<LevelSave>(LevelSave::kSaveName);
     settingsGamepadButton = GamepadButtonOf(settingsButton);
     playGamepadButton = GamepadButtonOf(playButton);
     if (ExperienceUIController* experience = experienceUIController.get()) experience->Init();
+    if (LevelProgressionPanel* strip = levelProgressionPanel.get()) {
+        strip->Init();
+        strip->LoadPanel();
+    }
 
     panelButtons.clear();
     if (engine::ui::RectTransform* panel = bottomPanelRectTransform.get()) {
@@ -52,6 +58,7 @@ void UIMainMenu::Init() {
 void UIMainMenu::PlayShowAnimation() {
     for (const engine::Ref<MenuPanelButton>& tab : panelButtons)
         if (tab) tab->OnWindowOpened();
+    if (LevelProgressionPanel* strip = levelProgressionPanel.get()) strip->Show();
     engine::Ref<UIMainMenu> self(this);
     auto opened = [self] {
         if (UIMainMenu* page = self.get()) {
@@ -92,6 +99,11 @@ void UIMainMenu::PlayButton() {
 }
 
 void UIMainMenu::UpdateLevelText() {
+    if (engine::ui::Text* area = areaText.get()) {
+        const int world = levelSave ? levelSave->WorldIndex : 0;
+        const int level = levelSave ? levelSave->LevelIndex : 0;
+        area->SetText("AREA " + std::to_string(world + 1) + "-" + std::to_string(level + 1));
+    }
     if (engine::ui::Text* power = recomendedPowerText.get())
         power->SetText(std::to_string(BalanceController::PowerRequirement()));
 }

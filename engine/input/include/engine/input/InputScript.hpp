@@ -7,7 +7,8 @@
 //   {"frame": 40, "type": "mouseWheel", "x": 0, "y": -1}
 //   {"frame": 40, "type": "touchDown", "id": 0, "x": 10, "y": 20}           touchDown, touchMove, touchUp
 //   {"time": 2, "type": "tap", "path": "Canvas/Shop/Buy"}    touch 0 (or "with": "mouse") down on the centre of
-//                                                           the object at that path, up on the next frame
+//                                                           the object at that path, up on the next frame;
+//                                                           a step "#3" is the fourth child, whatever its name
 //   {"frame": 50, "type": "gamepadConnect", "connected": true}
 //   {"frame": 50, "type": "gamepadStick", "stick": "left", "x": 0, "y": 1}
 //   {"frame": 50, "type": "gamepadTrigger", "trigger": "right", "value": 1}

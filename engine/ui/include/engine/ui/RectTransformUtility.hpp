@@ -18,7 +18,8 @@ struct RectTransformUtility {
     static Vector2 WorldToScreenPoint(const Camera* cam, const Vector3& world);
     // The screen point of the centre of a UI object's rect, through its canvas's camera.
     static std::optional<Vector2> ScreenCenterOf(const GameObject* go);
-    // The active object at "Root/Child/Leaf" from a root of the loaded scenes, or null.
+    // The active object at "Root/Child/Leaf" from a root of the loaded scenes, or null. A step "#N"
+    // takes the N-th child (from 0) whatever its name.
     static GameObject* FindByPath(const std::string& path);
     // Lets input scripts tap UI objects by path.
     static void InstallScriptTargets();

@@ -1,0 +1,119 @@
+#include "report/RunReport.hpp"
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/AssetDatabase.hpp"
+#include "engine/assets/DataLibrary.hpp"
+#include "engine/core/Loop.hpp"
+#include "engine/core/Report.hpp"
+#include "engine/core/SceneManager.hpp"
+#include "engine/storage/KeyValueSave.hpp"
+#include "raid/inventory/InventoryManager.hpp"
+#include "raid/inventory/MapInfo.hpp"
+
+namespace content {
+namespace {
+
+struct RaidRecord {
+    std::string map;
+    int scene = 0;
+    int difficulty = 0;
+    int gameOverTime = 0;
+    std::string outcome = "running";  // "left" when its scene went without an end
+};
+
+struct RunState {
+    std::vector<RaidRecord> raids;
+    bool inRaid = false;
+    engine::ListenerId loaded = 0;
+    engine::ListenerId unloaded = 0;
+};
+
+RunState& State() {
+    static RunState state = [] {
+        engine::Loop::AddResetHook([] { State() = RunState(); });
+        return RunState();
+    }();
+    return state;
+}
+
+const MapInfo* MapOfScene(int buildIndex) {
+    auto* library = engine::AssetDatabase::TryGet<engine::DataLibrary>("MainData");
+    if (!library || buildIndex <= 1) return nullptr;
+    for (const MapInfo* map : library->GetAllOfType<MapInfo>())
+        if (map->SceneIndex == buildIndex) return map;
+    return nullptr;
+}
+
+void OnSceneLoaded(engine::Scene* scene) {
+    RunState& s = State();
+    const MapInfo* map = scene ? MapOfScene(scene->buildIndex()) : nullptr;
+    s.inRaid = map != nullptr;
+    if (!map) return;
+    RaidRecord raid;
+    raid.map = map->title();
+    raid.scene = scene->buildIndex();
+    // The launch wrote these before the load.
+    raid.difficulty = engine::KeyValueSave::Load<int32_t>("DifficultyIndex", -1);
+    raid.gameOverTime = engine::KeyValueSave::Load<int32_t>("GameOverTime", -1);
+    s.raids.push_back(raid);
+}
+
+void OnSceneUnloaded(engine::Scene* scene) {
+    RunState& s = State();
+    if (!s.inRaid || s.raids.empty() || !scene || scene->buildIndex() != s.raids.back().scene) return;
+    s.inRaid = false;
+    if (s.raids.back().outcome == "running") s.raids.back().outcome = "left";
+}
+
+nlohmann::json ListSummary(const InventoryList& list) {
+    int filled = 0;
+    for (const InventoryCell& cell : list)
+        if (cell && !cell->IsEmpty()) ++filled;
+    return {{"cells", list.size()}, {"filled", filled}};
+}
+
+nlohmann::json InventorySummary() {
+    const InventoryManager* inventory = InventoryManager::Instance();
+    if (!inventory) return nullptr;
+    return {{"coins", inventory->Cost},
+            {"isRaid", inventory->IsGame},
+            {"lists",
+             {{"CostumeItems", ListSummary(inventory->CostumeItems)},
+              {"WeaponItems", ListSummary(inventory->WeaponItems)},
+              {"ArmorItems", ListSummary(inventory->ArmorItems)},
+              {"BackpackItems", ListSummary(inventory->BackpackItems)},
+              {"SafeBoxItems", ListSummary(inventory->SafeBoxItems)},
+              {"CwarehouseItems", ListSummary(inventory->CwarehouseItems)}}},
+            {"carriedValue", inventory->GetGameCost()},
+            {"worth", inventory->GetAllCost()}};
+}
+
+nlohmann::json RaidsSummary() {
+    nlohmann::json raids = nlohmann::json::array();
+    for (const RaidRecord& r : State().raids)
+        raids.push_back({{"map", r.map},
+                         {"scene", r.scene},
+                         {"difficulty", r.difficulty},
+                         {"gameOverTime", r.gameOverTime},
+                         {"outcome", r.outcome}});
+    return raids;
+}
+
+}  // namespace
+
+void InstallRunReport() {
+    RunState& s = State();
+    // A second install in one run must not follow every scene twice.
+    engine::SceneManager::sceneLoaded.Remove(s.loaded);
+    engine::SceneManager::sceneUnloaded.Remove(s.unloaded);
+    s.loaded = engine::SceneManager::sceneLoaded.Add(OnSceneLoaded);
+    s.unloaded = engine::SceneManager::sceneUnloaded.Add(OnSceneUnloaded);
+    engine::Report::AddSection("inventory", InventorySummary);
+    engine::Report::AddSection("raids", RaidsSummary);
+}
+
+}  // namespace content
