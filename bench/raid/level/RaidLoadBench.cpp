@@ -8,8 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "ScenarioLogin.hpp"
-#include "content/Game.hpp"
+#include "ScenarioStart.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/nav/NavMeshSurface.hpp"
 #include "engine/storage/KeyValueSave.hpp"
@@ -22,16 +21,8 @@ constexpr int kTownScene = 2;
 
 // The shipped game started headless up to the camp (through the login screen), with its files in a private folder.
 void StartGame() {
-    engine::Loop::Reset();
-    engine::Loop::Configure(engine::LoopConfig{true, 1.0 / 60.0});
-    const std::string dir = (std::filesystem::temp_directory_path() / "holdout-bench-raid").string();
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    engine::Application::SetPersistentDataPath(dir);
-    content::Install(std::string(HOLDOUT_SOURCE_DIR) + "/content");
-    engine::SceneManager::LoadScene(0);
-    engine::Loop::Frame();
-    if (!scenario::PassLoginScreen()) std::abort();
+    const auto dir = std::filesystem::temp_directory_path() / "holdout-bench-raid";
+    if (!scenario::StartShippedGameToCamp(dir.string())) std::abort();
     engine::KeyValueSave::Save("WorldIndex", int32_t(0));
     engine::KeyValueSave::Save("DifficultyIndex", int32_t(0));
     engine::KeyValueSave::Save("GameOverTime", int32_t(900));

@@ -5,4 +5,10 @@
 namespace engine::gl::detail {
 
 Vector3 Rgb(const Color& c);
+
+// Draw calls issued since the frame began; every glDraw* of the passes counts itself here.
+inline int& DrawCalls() {
+    static int calls = 0;
+    return calls;
+}
 }  // namespace engine::gl::detail

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Context.hpp"
+#include "GlUtil.hpp"
 #include "Shaders.hpp"
 #include "UiPass.hpp"
 #include "WorldPass.hpp"
@@ -23,6 +24,7 @@ struct State {
     std::unique_ptr<detail::Context> ctx;
     int system = 0;
     int frames = 0;
+    int drawCalls = 0;
     bool hooked = false;
 };
 
@@ -74,6 +76,7 @@ bool Graphics::Start(const GraphicsOptions& options) {
               reinterpret_cast<const char*>(glGetString(GL_VERSION)));
     s.ctx = std::move(ctx);
     s.frames = 0;
+    s.drawCalls = 0;
     InstallRenderSystem();
     return true;
 }
@@ -92,11 +95,13 @@ void Graphics::Stop() {
 bool Graphics::isStarted() { return S().ctx != nullptr; }
 bool Graphics::hasFont() { return S().ctx && S().ctx->font; }
 int Graphics::framesDrawn() { return S().frames; }
+int Graphics::drawCallsLastFrame() { return S().drawCalls; }
 
 void Graphics::RenderFrame() {
     State& s = S();
     if (!s.ctx) return;
     detail::Context& ctx = *s.ctx;
+    detail::DrawCalls() = 0;
     ctx.meshes.Sweep();
     ctx.targets.Sweep();
     ctx.glyphs.BeginFrame();
@@ -134,6 +139,7 @@ void Graphics::RenderFrame() {
         Window::Present();
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    s.drawCalls = detail::DrawCalls();
     ++s.frames;
 }
 

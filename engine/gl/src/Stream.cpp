@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "GlUtil.hpp"
+
 namespace engine::gl::detail {
 
 Stream::~Stream() {
@@ -36,6 +38,7 @@ void Stream::Draw(const std::vector<float>& floats, GLenum mode) {
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity_), nullptr, GL_STREAM_DRAW);
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), floats.data());
+    ++DrawCalls();
     glDrawArrays(mode, 0, GLsizei(floats.size() / size_t(stride_)));
     glBindVertexArray(0);
 }

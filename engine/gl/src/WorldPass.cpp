@@ -67,6 +67,7 @@ void WorldPass::Clear(const Camera& cam, const View& view) {
             ctx_.sky.Set("uHorizon", Rgb(sky.horizon));
             ctx_.sky.Set("uGround", Rgb(sky.ground));
             glBindVertexArray(ctx_.emptyVao);
+            ++DrawCalls();
             glDrawArrays(GL_TRIANGLES, 0, 3);
             glBindVertexArray(0);
             break;
@@ -151,11 +152,13 @@ void WorldPass::DrawRenderers(const Camera& cam, const View& view) {
             p.Set("uOutlineColor", o->color);
             p.Set("uMeshCenter", it.renderer->drawnMesh()->bounds().center());
             glBindVertexArray(it.mesh->vao);
+            ++DrawCalls();
             glDrawElements(GL_TRIANGLES, it.mesh->count, GL_UNSIGNED_INT, nullptr);
             glDisable(GL_CULL_FACE);
         }
         p.Set("uOutline", 0.0f);
         glBindVertexArray(it.mesh->vao);
+        ++DrawCalls();
         glDrawElements(GL_TRIANGLES, it.mesh->count, GL_UNSIGNED_INT, nullptr);
     };
     glDisable(GL_BLEND);

@@ -21,6 +21,7 @@
 #include "raid/characters/IPickable.hpp"
 #include "raid/control/AttackButtonBehavior.hpp"
 #include "raid/control/Control.hpp"
+#include "raid/controllers/GameSettings.hpp"
 #include "raid/enemy/BaseEnemyBehavior.hpp"
 #include "raid/inventory/InventoryItem_Weapon.hpp"
 #include "raid/inventory/InventoryManager.hpp"
@@ -82,6 +83,7 @@ void CharacterBehaviour::SubscribeInventory() {
 }
 
 void CharacterBehaviour::OnDestroy() {
+    if (attackListener) AttackButtonBehavior::onStatusChanged().Remove(attackListener);
     if (S().characterBehaviour.get() == this) S() = State{};
     if (AimRingBehavior* ring = AimRing()) ring->OnPlayerDestroyed();
     if (engine::Transform* target = playerTarget.get()) engine::Destroy(target->gameObject());
@@ -271,7 +273,16 @@ void CharacterBehaviour::Init() {
         ring->SetActive(false);
     }
 
-    isAttackingAllowed = true;
+    // With the attack button in use the gun fires only while it is held.
+    const GameSettings* settings = GameSettings::GetSettings();
+    if (settings && settings->UseAttackButton()) {
+        isAttackingAllowed = false;
+        if (!attackListener)
+            attackListener =
+                AttackButtonBehavior::onStatusChanged().Add(this, [this](bool held) { isAttackingAllowed = held; });
+    } else {
+        isAttackingAllowed = true;
+    }
 }
 
 void CharacterBehaviour::SetGraphics(const engine::ObjectTemplate* graphicsTemplate, bool playParticle,

@@ -179,12 +179,19 @@ TEST_F(GlRenderTest, HiddenCulledAndShadowOnlyRenderersAreNotDrawn) {
          }},
         {"inactive object", [](MeshRenderer* r, Camera*) { r->gameObject()->SetActive(false); }},
     };
+    Draw();
+    const int empty = Graphics::drawCallsLastFrame();
+    MeshRenderer* shown = MakeBox(Color(1, 0, 0));
+    Draw();
+    EXPECT_EQ(Graphics::drawCallsLastFrame(), empty + 1) << "a drawn box is one draw call";
+    DestroyImmediate(shown->gameObject());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         cam->cullingMask = ~0u;
         MeshRenderer* box = MakeBox(Color(1, 0, 0));
         c.apply(box, cam);
         EXPECT_TRUE(IsBackground(At(Draw(), kWidth / 2, kHeight / 2)));
+        EXPECT_EQ(Graphics::drawCallsLastFrame(), empty);
         DestroyImmediate(box->gameObject());
     }
 }

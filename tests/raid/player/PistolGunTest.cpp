@@ -8,6 +8,8 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/UI.hpp"
+#include "raid/control/AttackButtonBehavior.hpp"
+#include "raid/controllers/GameSettings.hpp"
 #include "raid/weapons/GunHud.hpp"
 
 using engine::Vector3;
@@ -52,6 +54,21 @@ TEST_F(PistolGunTest, FiresOnItsCadenceAndSpendsOneRoundPerShot) {
         EXPECT_LE(gap, 0.2f + step + 1e-4f) << "shot " << i;
     }
     EXPECT_EQ(Rounds(), 30 - int(shots.size()));
+}
+
+TEST_F(PistolGunTest, WithTheAttackButtonInUseItFiresOnlyWhileTheButtonIsHeld) {
+    GameSettings settings;
+    settings.useAttackButton = true;
+    settings.Init();
+    Arm(30);
+    EXPECT_FALSE(character->IsAttackingAllowed());
+    EXPECT_TRUE(ShotSteps(30).empty()) << "nothing fires before the button is held";
+
+    AttackButtonBehavior::onStatusChanged().Invoke(true);
+    EXPECT_FALSE(ShotSteps(30).empty());
+    AttackButtonBehavior::onStatusChanged().Invoke(false);
+    Steps(1);
+    EXPECT_TRUE(ShotSteps(30).empty()) << "released, it holds fire";
 }
 
 TEST_F(PistolGunTest, PelletsTimesStreamsBulletsForOneRound) {

@@ -1,6 +1,7 @@
 // The shipped player content: every gun of the catalogue has four wear tiers whose damage falls with
-// wear, a gun template and a bullet; every costume, head and backpack has its model; the player template
-// dresses and arms itself from the first-run loadout.
+// wear, a gun template and a bullet; every costume, head and backpack has its model, and so does the
+// template character that stands in for a missing costume; the player template dresses and arms itself
+// from the first-run loadout.
 #include <set>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "engine/core/Templates.hpp"
 #include "framework/tween/Tween.hpp"
 #include "raid/characters/CharacterBehaviour.hpp"
+#include "raid/characters/CharacterData.hpp"
 #include "raid/characters/CharacterGraphics.hpp"
 #include "raid/characters/EnemyDetector.hpp"
 #include "raid/characters/MoveAudioControl.hpp"
@@ -101,6 +103,10 @@ TEST_F(ShippedPlayerTest, EveryWornItemHasItsModel) {
         EXPECT_TRUE(engine::Templates::Has(head->HandPrefab)) << head->title();
     for (const InventoryItem_Backpack* pack : library->GetAllOfType<InventoryItem_Backpack>())
         EXPECT_TRUE(engine::Templates::Has(pack->BackpackPrefab)) << pack->title();
+    // A costume the lists cannot give falls back to the template character's body: it must be one.
+    for (const CharacterData* character : engine::AssetDatabase::GetAll<CharacterData>())
+        for (const CharacterStageData& stage : character->stages)
+            EXPECT_NE(Built<CharacterGraphics>(stage.prefab), nullptr) << character->id;
 }
 
 TEST_F(ShippedPlayerTest, ThePlayerDressesAndArmsItselfFromTheFirstRunLoadout) {

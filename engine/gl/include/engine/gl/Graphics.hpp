@@ -29,6 +29,8 @@ public:
     // Draws one frame now (the Render phase calls this) and shows it in a visible window.
     static void RenderFrame();
     static int framesDrawn();
+    // Draw calls of the last frame drawn (world, UI and overlay passes, render textures included).
+    static int drawCallsLastFrame();
     // The last frame's picture, rows from the bottom.
     static RgbaImage ReadPixels();
     static bool SaveScreenshot(const std::string& path);
