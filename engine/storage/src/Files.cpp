@@ -1,6 +1,7 @@
 #include "engine/storage/Files.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -17,6 +18,12 @@
 
 namespace engine {
 namespace {
+
+std::atomic<Files::WriteStepHook> writeStepHook{nullptr};
+
+void Step(std::string_view step, const std::string& path) {
+    if (Files::WriteStepHook hook = writeStepHook.load()) hook(step, path);
+}
 
 std::string Errno() { return std::strerror(errno); }
 
@@ -94,10 +101,16 @@ std::string WriteTemp(const std::string& path, std::string_view bytes, Failure& 
         failed = {"create", Errno()};
         return "";
     }
-    if (!WriteAll(fd, bytes))
+    Step("created", path);
+    if (!WriteAll(fd, bytes)) {
         failed = {"write", Errno()};
-    else if (::fsync(fd) != 0)
-        failed = {"sync", Errno()};
+    } else {
+        Step("written", path);
+        if (::fsync(fd) != 0)
+            failed = {"sync", Errno()};
+        else
+            Step("synced", path);
+    }
     if (::close(fd) != 0 && !failed.step) failed = {"close", Errno()};
     if (failed.step) {
         ::unlink(temp.c_str());
@@ -135,6 +148,8 @@ std::string RenameDated(const std::string& from, const std::string& path, std::s
 
 }  // namespace
 
+void Files::SetWriteStepHook(WriteStepHook hook) { writeStepHook.store(hook); }
+
 std::string Files::Join(const std::string& folder, std::string_view name) {
     return (std::filesystem::path(folder) / std::filesystem::path(name)).string();
 }
@@ -155,8 +170,10 @@ bool Files::WriteAtomic(const std::string& link, std::string_view bytes) {
                    (hadFile ? "; the old file is kept" : "; there was no earlier file"));
         return false;
     }
+    Step("renamed", path);
     SyncFolder(Folder(path));
     RemoveLeftovers(path);
+    Step("done", path);
     return true;
 }
 

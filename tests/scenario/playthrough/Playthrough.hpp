@@ -69,14 +69,16 @@ protected:
         Corvane::Serializer::Init();
         return Corvane::Serializer::Deserialize("save");
     }
-    // Files in the data folder that a start would have set aside as unreadable.
-    std::vector<std::string> SetAside() {
+    // Names of the data folder's files that hold `marker`.
+    std::vector<std::string> FilesWith(const std::string& marker) {
         std::vector<std::string> names;
         for (const auto& e : std::filesystem::directory_iterator(Data()))
-            if (e.path().filename().string().find(".corrupt-") != std::string::npos)
+            if (e.path().filename().string().find(marker) != std::string::npos)
                 names.push_back(e.path().filename().string());
         return names;
     }
+    // Files that a start set aside as unreadable.
+    std::vector<std::string> SetAside() { return FilesWith(".corrupt-"); }
     // Today's "month-day", as the supply stores its claim.
     static std::string MonthDay() {
         std::time_t now = std::time(nullptr);

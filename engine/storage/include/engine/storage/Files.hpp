@@ -39,6 +39,12 @@ public:
 
     // `name` inside `folder`.
     static std::string Join(const std::string& folder, std::string_view name);
+
+    // Fault hook for durability tests: called at every step of WriteAtomic ("created", "written",
+    // "synced", "renamed", "done") with the file being replaced, on the writing thread. A test ends the
+    // process there to play a crash. None by default.
+    using WriteStepHook = void (*)(std::string_view step, const std::string& path);
+    static void SetWriteStepHook(WriteStepHook hook);
 };
 
 }  // namespace engine
