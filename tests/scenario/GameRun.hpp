@@ -3,6 +3,7 @@
 // screen, the camp), and the way into a raid that map selection takes: the map, difficulty and raid time
 // written to the key-value file, then the map's scene loaded.
 #include <string>
+#include <thread>
 
 #include "EngineTest.hpp"
 #include "ScenarioLogin.hpp"
@@ -11,6 +12,7 @@
 #include "engine/core/SceneManager.hpp"
 #include "engine/storage/KeyValueSave.hpp"
 #include "framework/loading/LoadingGraphics.hpp"
+#include "raid/controllers/GameController.hpp"
 #include "raid/inventory/InventoryManager.hpp"
 
 class GameRun : public EngineTest {
@@ -39,4 +41,12 @@ protected:
         engine::Loop::Frame();
     }
     static const engine::Scene* Active() { return engine::SceneManager::GetActiveScene(); }
+    // Runs frames until the raid scene's navigation mesh is built and play is on; false if it never is.
+    static bool RunUntilTheRaidIsActive() {
+        engine::Loop::RunUntil([] {
+            std::this_thread::yield();
+            return GameController::IsGameActive();
+        }, 5'000'000);
+        return GameController::IsGameActive();
+    }
 };

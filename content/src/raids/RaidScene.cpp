@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "enemies/EnemyTemplates.hpp"
 #include "engine/assets/AssetDatabase.hpp"
 #include "engine/assets/DataLibrary.hpp"
 #include "engine/core/LayerMask.hpp"
@@ -224,8 +225,10 @@ void BuildRaidScene(const RaidMapLayout& layout) {
     auto* inventory = game->AddComponent<InventoryManager>();
     inventory->MainData = engine::AssetDatabase::Get<engine::DataLibrary>("MainData");
     inventory->IsGame = true;
-    game->AddComponent<Corvane::ParticlesController>();
-    game->AddComponent<Corvane::FloatingTextController>();
+    auto* particles = game->AddComponent<Corvane::ParticlesController>();
+    auto* floatingTexts = game->AddComponent<Corvane::FloatingTextController>();
+    AddEnemyParticles(*particles);
+    AddEnemyFloatingTexts(*floatingTexts);
     game->AddComponent<ExperienceController>();
     game->AddComponent<WeaponsController>();
     game->AddComponent<CharactersController>();

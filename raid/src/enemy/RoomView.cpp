@@ -4,7 +4,10 @@
 
 #include "ServiceState.hpp"
 #include "engine/core/Ref.hpp"
+#include "framework/save/SaveController.hpp"
 #include "raid/enemy/BaseEnemyBehavior.hpp"
+#include "raid/enemy/IEnemyRoom.hpp"
+#include "raid/level/LevelSave.hpp"
 
 namespace {
 
@@ -27,13 +30,36 @@ std::vector<BaseEnemyBehavior*> AliveEnemies() {
     return out;
 }
 
-bool IsGameplayActive() { return true; }
-int EnemiesLevel() { return 1; }
-float HealSpawnPercent() { return 0.0f; }
-bool HasLevelData() { return true; }
-int RequiredUpg() { return 0; }
-int WorldIndex() { return 0; }
-int LevelIndex() { return 0; }
+// Outside a level (the enemies' own fixtures, the benchmark) an enemy still fights: play is on, level 1, no heal
+// drops and no level data for the balance.
+bool IsGameplayActive() {
+    const IEnemyRoom* room = IEnemyRoom::Current();
+    return !room || room->IsGameplayActive();
+}
+int EnemiesLevel() {
+    const IEnemyRoom* room = IEnemyRoom::Current();
+    return room && room->HasLevel() ? room->EnemiesLevel() : 1;
+}
+float HealSpawnPercent() {
+    const IEnemyRoom* room = IEnemyRoom::Current();
+    return room ? room->HealSpawnPercent() : 0.0f;
+}
+bool HasLevelData() {
+    const IEnemyRoom* room = IEnemyRoom::Current();
+    return room && room->HasLevel();
+}
+int RequiredUpg() {
+    const IEnemyRoom* room = IEnemyRoom::Current();
+    return room ? room->RequiredUpg() : 0;
+}
+int WorldIndex() {
+    std::shared_ptr<LevelSave> save = Corvane::SaveController::GetSaveObject<LevelSave>(LevelSave::kSaveName);
+    return save ? save->WorldIndex : 0;
+}
+int LevelIndex() {
+    std::shared_ptr<LevelSave> save = Corvane::SaveController::GetSaveObject<LevelSave>(LevelSave::kSaveName);
+    return save ? save->LevelIndex : 0;
+}
 
 void Register(BaseEnemyBehavior* enemy) {
     auto& list = S().alive;

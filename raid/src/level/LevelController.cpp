@@ -34,7 +34,9 @@
 #include "raid/level/MapRoom.hpp"
 #include "raid/navigation/NavMeshCallback.hpp"
 #include "raid/navigation/NavMeshController.hpp"
+#include "raid/experience/ExperienceController.hpp"
 #include "raid/ui/game/UIGame.hpp"
+#include "raid/ui/pages/UICharacterSuggestion.hpp"
 #include "raid/weapons/WeaponsController.hpp"
 #include "ServiceState.hpp"
 
@@ -485,8 +487,24 @@ void LevelController::OnRewardedCoinPicked(int amount) {
 }
 
 void LevelController::InitCharacterSuggestion() {
-    // The suggestion panel belongs to the template menu; a raid has none to fill.
-    S().needCharacterSugession = false;
+    State& s = S();
+    const LevelData* level = s.currentLevelData;
+    if (!level || !level->HasCharacterSuggestion()) return;
+    CharacterData* last = CharactersController::LastUnlockedCharacter();
+    CharacterData* next = CharactersController::NextCharacterToUnlock();
+    if (!last || !next) {
+        s.needCharacterSugession = false;
+        return;
+    }
+    const float from = float(ExperienceController::GetXpPointsRequiredForLevel(last->RequiredLevel()));
+    const float to = float(ExperienceController::GetXpPointsRequiredForLevel(next->RequiredLevel()));
+    const float points = float(ExperienceController::ExperiencePoints());
+    // Two characters asking for the same experience leave no span to fill: the bar shows full.
+    const float span = to - from;
+    const float before = span > 0.0f ? (points - from) / span : 1.0f;
+    const float after = span > 0.0f ? (points + float(level->XPAmount()) - from) / span : 1.0f;
+    UICharacterSuggestion::SetData(before, after, next);
+    s.needCharacterSugession = true;
 }
 
 void LevelController::DisableCharacterSuggestion() { S().needCharacterSugession = false; }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "EngineTest.hpp"
+#include "TestRoom.hpp"
 #include "raid/balance/BalanceController.hpp"
 #include "raid/balance/BalanceDebugText.hpp"
 #include "raid/characters/CharactersController.hpp"
@@ -12,6 +13,10 @@
 namespace {
 
 struct BalanceTest : EngineTest {
+    void SetUp() override {
+        EngineTest::SetUp();
+        room.Install();
+    }
     BalanceController* Boot(std::vector<DifficultySettings> presets, bool ignore = false) {
         database = std::make_unique<BalanceDatabase>();
         database->difficultyPresets = std::move(presets);
@@ -21,6 +26,7 @@ struct BalanceTest : EngineTest {
         return balance;
     }
     std::unique_ptr<BalanceDatabase> database;
+    enemy_test::TestRoom room;
 };
 
 TEST_F(BalanceTest, TheIndexPicksTheFirstPresetWhoseThresholdLiesAboveIt) {
@@ -43,19 +49,28 @@ TEST_F(BalanceTest, EqualThresholdsKeepTheirOrder) {
     EXPECT_EQ(BalanceController::CurrentDifficulty().note, "first");
 }
 
-TEST_F(BalanceTest, WithoutPresetsOrWithTheDifficultyIgnoredTheDefaultHolds) {
-    for (bool ignore : {false, true}) {
+TEST_F(BalanceTest, WithoutPresetsLevelDataOrWithTheDifficultyIgnoredTheDefaultHolds) {
+    const std::vector<DifficultySettings> hard{{"hard", 2, 2, 2, 1}};
+    const struct {
+        const char* why;
+        std::vector<DifficultySettings> presets;
+        bool ignore, hasLevel;
+    } cases[] = {{"no presets", {}, false, true}, {"ignored", hard, true, true}, {"no level", hard, false, false}};
+    for (const auto& c : cases) {
         engine::Loop::Reset();
-        Boot(ignore ? std::vector<DifficultySettings>{{"hard", 2, 2, 2, 1}} : std::vector<DifficultySettings>{},
-             ignore);
+        enemy_test::TestRoom level;
+        level.hasLevel = c.hasLevel;
+        level.requiredUpg = 3;
+        level.Install();
+        Boot(c.presets, c.ignore);
         for (int index : {0, 1, 2}) {
             BalanceController::UpdateDifficulty(false, index);
             const DifficultySettings& d = BalanceController::CurrentDifficulty();
-            EXPECT_EQ(d.note, "Default");
+            EXPECT_EQ(d.note, "Default") << c.why;
             EXPECT_EQ(d.healthMult, 1.0f);
             EXPECT_EQ(d.damageMult, 1.0f);
             EXPECT_EQ(d.restoredHpMult, 1.0f);
-            EXPECT_EQ(BalanceController::PowerRequirement(), 1);
+            EXPECT_EQ(BalanceController::PowerRequirement(), 1) << c.why;
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "EngineTest.hpp"
+#include "TestRoom.hpp"
 #include "engine/assets/AssetDatabase.hpp"
 #include "engine/assets/AssetReader.hpp"
 #include "engine/core/Log.hpp"
@@ -31,6 +32,7 @@ struct EnemyStatsTest : EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         engine::AssetDatabase::Clear();
+        room.Install();
     }
     void TearDown() override {
         EngineTest::TearDown();
@@ -50,6 +52,7 @@ struct EnemyStatsTest : EngineTest {
 
     std::unique_ptr<WeaponDatabase> database;
     std::vector<std::unique_ptr<WeaponData>> weapons;
+    enemy_test::TestRoom room;
 };
 
 TEST_F(EnemyStatsTest, LoadingRefusesValuesTheGameWouldDivideByOrThatBreakAFight) {

@@ -8,10 +8,15 @@
 #include "engine/core/SceneManager.hpp"
 #include "engine/storage/KeyValueSave.hpp"
 #include "framework/pool/PoolManager.hpp"
+#include "framework/save/SaveController.hpp"
 #include "framework/ui/Overlay.hpp"
 #include "framework/ui/UIController.hpp"
 #include "raid/balance/BalanceController.hpp"
 #include "raid/characters/CharacterBehaviour.hpp"
+#include "raid/characters/CharactersController.hpp"
+#include "raid/characters/CharactersDatabase.hpp"
+#include "raid/experience/ExperienceController.hpp"
+#include "raid/experience/ExperienceDatabase.hpp"
 #include "raid/enemy/IEnemyRoom.hpp"
 #include "raid/level/GateExitPointBehaviour.hpp"
 #include "raid/navigation/NavMeshController.hpp"
@@ -223,6 +228,30 @@ TEST_F(LevelControllerTest, WithManualExitActivationEnemyDeathsOpenNoExit) {
     EXPECT_FALSE(ActiveRoom::ExitPoints()[0]->IsExitActivated());
     LevelController::ActivateExit();
     EXPECT_TRUE(ActiveRoom::ExitPoints()[0]->IsExitActivated()) << "only the tutorial's own call opens it";
+}
+
+TEST_F(LevelControllerTest, OnlyALevelThatAsksSuggestsTheNextCharacterToUnlock) {
+    Corvane::SaveController::Init(0.0f);
+    auto* experience = Add<ExperienceDatabase>("experience");
+    for (int required : {0, 100, 250, 500}) experience->experienceData.emplace_back().experienceRequired = required;
+    engine::GameObject::Create("[XP]")->AddComponent<ExperienceController>()->Init(experience);
+    auto* characters = Add<CharactersDatabase>("characters");
+    for (int required : {1, 3}) {
+        CharacterData* c = Add<CharacterData>("character " + std::to_string(required));
+        c->requiredLevel = required;
+        characters->characters.push_back(c);
+    }
+    engine::GameObject::Create("[CHARACTERS]")->AddComponent<CharactersController>()->Init(characters);
+    BootRaid();
+
+    LevelController::InitCharacterSuggestion();
+    EXPECT_FALSE(LevelController::NeedCharacterSugession()) << "the level does not ask";
+    level->hasCharacterSuggestion = true;
+    LevelController::InitCharacterSuggestion();
+    EXPECT_TRUE(LevelController::NeedCharacterSugession());
+    characters->characters.pop_back();
+    LevelController::InitCharacterSuggestion();
+    EXPECT_FALSE(LevelController::NeedCharacterSugession()) << "nobody left to unlock";
 }
 
 TEST_F(LevelControllerTest, EnemiesDestroyedAfterDeathLeaveTheRoomLists) {
