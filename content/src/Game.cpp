@@ -22,6 +22,7 @@
 #include "camp/Camp.hpp"
 #include "raid/control/ControlAssets.hpp"
 #include "raid/inventory/InventoryAssets.hpp"
+#include "bosses/BossContent.hpp"
 #include "enemies/EnemyTemplates.hpp"
 #include "player/PlayerContent.hpp"
 #include "loot/Loot.hpp"
@@ -78,6 +79,7 @@ void Install(const std::string& contentDir) {
     RegisterControlTemplates();
     RegisterTargetingTemplates();
     RegisterEnemyTemplates();
+    RegisterBossContent();
     InstallOnline();
     RegisterCampTemplates();
     RegisterPlayerTemplates();

@@ -24,14 +24,6 @@ constexpr Burst kBursts[] = {
     {"Bomber Explosion Decal", 1, 5.0f, 0.0f, 0.4f, 0.0f, 0.0f, {0.08f, 0.07f, 0.06f, 0.8f}},
 };
 
-engine::ObjectTemplate BurstTemplate(const Burst& b) {
-    return {b.name, [b](engine::Transform* parent) {
-                engine::GameObject* go = engine::GameObject::Create(b.name, parent);
-                AddBurst(go, b);
-                return go;
-            }};
-}
-
 engine::GameObject* BuildHitText(engine::Transform* parent) {
     engine::GameObject* root = engine::GameObject::CreateWith<engine::ui::RectTransform>("Hit", parent);
     static_cast<engine::ui::RectTransform*>(root->transform())->SetSizeDelta({200.0f, 60.0f});
@@ -58,6 +50,14 @@ engine::GameObject* BuildHitText(engine::Transform* parent) {
 }
 
 }  // namespace
+
+engine::ObjectTemplate BurstTemplate(const Burst& b) {
+    return {b.name, [b](engine::Transform* parent) {
+                engine::GameObject* go = engine::GameObject::Create(b.name, parent);
+                AddBurst(go, b);
+                return go;
+            }};
+}
 
 engine::ParticleSystem* AddBurst(engine::GameObject* go, const Burst& b) {
     auto* p = go->AddComponent<engine::ParticleSystem>();

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/Math.hpp"
+#include "engine/core/Templates.hpp"
 #include "raid/enemy/EnemyType.hpp"
 
 namespace engine {
@@ -33,6 +34,8 @@ struct Burst {
 };
 // The particle system of `burst` on `go`, played only when asked.
 engine::ParticleSystem* AddBurst(engine::GameObject* go, const Burst& burst);
+// A template of one object playing `burst`, for a particle service.
+engine::ObjectTemplate BurstTemplate(const Burst& burst);
 
 inline constexpr const char* kEnemyBodyTemplate = "Enemy Body";
 inline constexpr const char* kEnemyBulletTemplate = "Enemy Bullet";

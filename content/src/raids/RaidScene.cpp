@@ -31,6 +31,7 @@
 #include "raid/ui/game/UIGame.hpp"
 #include "raid/weapons/WeaponsController.hpp"
 #include "loot/Loot.hpp"
+#include "bosses/BossContent.hpp"
 #include "raids/RaidColliders.hpp"
 #include "raids/RaidLook.hpp"
 #include "raids/RaidMapLayout.hpp"
@@ -147,13 +148,10 @@ GameObject* BuildMap(const RaidMapLayout& layout) {
     for (const MapContainer& container : layout.containers) BuildContainer(t, container);
     for (size_t i = 0; i < layout.evacuations.size(); ++i) BuildEvacuation(t, layout.evacuations[i], int(i));
 
-    GameObject* boss = GameObject::Create("[BOSS AREA]", t);
-    boss->transform()->SetPosition(OnGround(layout.boss.position));
-    RaidLook::Disc("Area", boss->transform(), 0.015f, layout.boss.radius, RaidLook::kBossArea);
-
     auto* room = map->AddComponent<MapRoom>();
     room->spawnPoint = OnGround(layout.playerSpawn);
     room->enemyEntities = layout.enemies;
+    BuildBossArea(t, layout.boss, room);
     return map;
 }
 
@@ -228,6 +226,7 @@ void BuildRaidScene(const RaidMapLayout& layout) {
     auto* particles = game->AddComponent<Corvane::ParticlesController>();
     auto* floatingTexts = game->AddComponent<Corvane::FloatingTextController>();
     AddEnemyParticles(*particles);
+    for (const auto& particle : BossParticles()) particles->particles.push_back(particle);
     AddEnemyFloatingTexts(*floatingTexts);
     game->AddComponent<ExperienceController>();
     game->AddComponent<WeaponsController>();

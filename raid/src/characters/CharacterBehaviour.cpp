@@ -235,6 +235,10 @@ bool CharacterBehaviour::TakeDamage(float damage) {
     return true;
 }
 
+void CharacterBehaviour::Heal(int healAmount) {
+    currentHealth = std::clamp(currentHealth + float(healAmount), 0.0f, float(stats.health));
+}
+
 // ---------------------------------------------------------------- set-up
 
 void CharacterBehaviour::SetStats(const CharacterStats& value) {

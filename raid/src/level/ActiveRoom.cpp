@@ -204,7 +204,9 @@ std::vector<BaseEnemyBehavior*> ActiveRoom::GetAliveEnemies() {
 
 bool ActiveRoom::AreAllEnemiesDead() {
     const std::vector<BaseEnemyBehavior*> enemies = Live(S().enemies);
-    return std::all_of(enemies.begin(), enemies.end(), [](const BaseEnemyBehavior* e) { return e->IsDead(); });
+    // A boss still hidden is not in the fight yet, but it is no kill either.
+    return std::all_of(enemies.begin(), enemies.end(),
+                       [](const BaseEnemyBehavior* e) { return e->IsDead() && !e->IsAbsent(); });
 }
 
 engine::GameObject* ActiveRoom::LevelObject() { return S().levelObject.get(); }

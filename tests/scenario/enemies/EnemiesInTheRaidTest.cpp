@@ -43,7 +43,7 @@ TEST_F(EnemiesInTheRaid, EverySpawnStandsAsItsKindAndTier) {
     std::map<std::pair<EnemyType, bool>, int> wanted, standing;
     for (const EnemyEntityData& e : MapRoom::Current()->enemyEntities) ++wanted[{e.EnemyType, e.IsElite}];
     for (BaseEnemyBehavior* e : ActiveRoom::Enemies()) {
-        EXPECT_FALSE(e->IsDead());
+        EXPECT_TRUE(!e->IsDead() || e->IsAbsent()) << "a hidden boss is absent, not dead";
         EXPECT_GT(e->CurrentHealth(), 0.0f);
         EXPECT_EQ(e->CurrentHealth(), e->MaxHealth());
         ++standing[{e->GetEnemyType(), e->Tier() == EnemyTier::Elite}];

@@ -76,7 +76,8 @@ TEST_F(RaidScenario, EachRaidOfARunComesUpWithItsPlayerAndGoesOnlyOnceItsMeshIsR
         UntilActiveNeverAheadOfTheMesh();
         EXPECT_TRUE(player->IsActive());
         EXPECT_TRUE(LevelController::IsGameplayActive());
-        for (BaseEnemyBehavior* enemy : ActiveRoom::Enemies()) EXPECT_FALSE(enemy->IsDead());
+        // A hidden boss is absent, not dead; it joins the fight when the player comes near.
+        for (BaseEnemyBehavior* enemy : ActiveRoom::Enemies()) EXPECT_TRUE(!enemy->IsDead() || enemy->IsAbsent());
 
         engine::Loop::RunFrames(30);
         Enter(1);

@@ -58,6 +58,8 @@ public:
     void OnNavMeshUpdated() override;
     // True when the damage was applied: refused while dead, inactive or invulnerable.
     virtual bool TakeDamage(float damage);
+    // Health up by `healAmount`, never past the full health (medicine, heal drops).
+    void Heal(int healAmount);
 
     // --- set-up by the level
     void SetStats(const CharacterStats& value);

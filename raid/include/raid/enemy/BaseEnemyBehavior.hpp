@@ -145,6 +145,9 @@ public:
     engine::Transform* RightHandBone() const { return rightHandBone.get(); }
     engine::Transform* LeftHandBone() const { return leftHandBone.get(); }
     bool IsDead() const { return isDead; }
+    // Not in the fight yet (a boss still hidden): it takes no hits and is not targeted, yet it is not dead
+    // either, so nothing counts it as killed.
+    virtual bool IsAbsent() const { return false; }
     engine::NavMeshAgent* NavMeshAgent() const;
     engine::Vector3 Position() const;
     engine::Quaternion Rotation() const;
