@@ -25,6 +25,7 @@
 #include "bosses/BossContent.hpp"
 #include "enemies/EnemyTemplates.hpp"
 #include "player/PlayerContent.hpp"
+#include "loot/Loot.hpp"
 #include "onlineservices/OnlineServices.hpp"
 #include "raidend/RaidEnd.hpp"
 #include "raids/RaidScenes.hpp"
@@ -59,6 +60,7 @@ void RegisterAssetTypes() {
     RegisterOnlineAssetTypes();
     RegisterCampAssetTypes();
     RegisterPlayerAssetTypes();
+    RegisterLootAssetTypes();
     RegisterRaidEndAssetTypes();
 }
 
@@ -83,6 +85,7 @@ void Install(const std::string& contentDir) {
     InstallOnline();
     RegisterCampTemplates();
     RegisterPlayerTemplates();
+    RegisterLootTemplates();
     InstallRunReport();
 
     engine::SceneManager::ClearBuildList();
