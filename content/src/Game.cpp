@@ -25,6 +25,7 @@
 #include "bosses/BossContent.hpp"
 #include "enemies/EnemyTemplates.hpp"
 #include "player/PlayerContent.hpp"
+#include "loot/Loot.hpp"
 #include "onlineservices/OnlineServices.hpp"
 #include "raids/RaidScenes.hpp"
 #include "report/RunReport.hpp"
@@ -58,6 +59,7 @@ void RegisterAssetTypes() {
     RegisterOnlineAssetTypes();
     RegisterCampAssetTypes();
     RegisterPlayerAssetTypes();
+    RegisterLootAssetTypes();
 }
 
 }  // namespace
@@ -81,6 +83,7 @@ void Install(const std::string& contentDir) {
     InstallOnline();
     RegisterCampTemplates();
     RegisterPlayerTemplates();
+    RegisterLootTemplates();
     InstallRunReport();
 
     engine::SceneManager::ClearBuildList();

@@ -6,12 +6,11 @@
 #include "engine/core/Log.hpp"
 #include "raid/inventory/InventoryManager.hpp"
 #include "raid/inventory/ui/DesUI.hpp"
+#include "raid/inventory/ui/ItemCellScreen.hpp"
 
 namespace {
 
 using Slot = Inventory_SlotType;
-
-using camp_screen::SetShown;
 
 int ContainerCode(Slot slot) {
     switch (slot) {
@@ -20,10 +19,6 @@ int ContainerCode(Slot slot) {
         case Slot::Cwarehouse: return InventoryManager::CwarehouseCode;
         default: return DesUI::EquipmentCode;
     }
-}
-
-void PlaceAt(engine::ui::Image* image, engine::Vector2 screen) {
-    if (image) image->transform()->SetPosition(engine::Vector3(screen, 0.0f));
 }
 
 }  // namespace
@@ -59,26 +54,10 @@ void CwarehouseInventory_Item::RefreshInfo() {
     InventoryCell* entry = inventory ? WarehouseMoves::EntryOf(*inventory, place()) : nullptr;
     if (entry) _Inventory_Item = *entry;
 
-    const Inventory_Item* cell = _Inventory_Item.get();
-    if (cell && !cell->IsEmpty()) {
-        const InventoryItem* item = cell->ItemData;
-        camp_screen::ShowItem(IconImage, QualityColorImage, *item);
-        const bool stack = item->IsStackable();
-        if (engine::ui::Text* quantity = QuantityText.get(); quantity && stack)
-            quantity->SetText(std::to_string(cell->Quantity));
-        SetShown(QuantityText, stack);
-        const bool worn = !stack && HasDurability(item->_ItemType);
-        if (engine::ui::Slider* bar = HealthSlider.get(); bar && worn) {
-            const int32_t max = item->MaxDurability();
-            bar->SetValueWithoutNotify(max > 0 ? float(cell->Health) / float(max) : 0.0f);
-        }
-        SetShown(HealthSlider, worn);
-        return;
-    }
-    SetShown(HealthSlider, false);
-    SetShown(QuantityText, false);
-    SetSelect(false);
-    camp_screen::ShowPlaceholder(IconImage, QualityColorImage, DefaultIcon);
+    if (const Inventory_Item* cell = _Inventory_Item.get(); cell && !cell->IsEmpty())
+        item_cell_screen::DrawItem(item_cell_screen::ViewOf(*this), *cell);
+    else
+        item_cell_screen::DrawEmpty(item_cell_screen::ViewOf(*this), DefaultIcon.get(), true);
 }
 
 void CwarehouseInventory_Item::OnPointerClick() {
@@ -92,47 +71,27 @@ void CwarehouseInventory_Item::OnPointerClick() {
 void CwarehouseInventory_Item::OnBeginDrag(engine::ui::PointerEventData& data) {
     CwarehouseUI* screen = CwarehouseUI::Instance();
     if (!screen || !_Inventory_Item || _Inventory_Item->IsEmpty() || !IsStillShown()) return;
-    engine::ui::Image* dragged = screen->TargetImage.get();
-    if (dragged) {
-        dragged->sprite = IconImage ? IconImage->sprite : engine::Ref<engine::ui::Sprite>();
-        PlaceAt(dragged, data.position);
-        dragged->gameObject()->SetActive(true);
-        dragged->transform()->SetAsLastSibling();
-    }
-    if (engine::ui::Image* icon = IconImage.get()) icon->color = engine::Color(0.0f, 0.0f, 0.0f, 1.0f);
-    screen->SelectItem = this;
-    screen->TargetItem = {};
-    screen->ShowSelectSlot();
-    camp_sounds::Play("选中");
+    item_cell_screen::BeginDrag(*screen, *this, data);
 }
 
 void CwarehouseInventory_Item::OnDrag(engine::ui::PointerEventData& data) {
-    CwarehouseUI* screen = CwarehouseUI::Instance();
-    if (screen && screen->SelectItem.get() == this) PlaceAt(screen->TargetImage.get(), data.position);
+    if (CwarehouseUI* screen = CwarehouseUI::Instance()) item_cell_screen::Drag(*screen, *this, data);
 }
 
 void CwarehouseInventory_Item::OnPointerEnter(engine::ui::PointerEventData&) {
-    CwarehouseUI* screen = CwarehouseUI::Instance();
-    if (screen && screen->SelectItem && screen->SelectItem.get() != this) screen->TargetItem = this;
+    if (CwarehouseUI* screen = CwarehouseUI::Instance()) item_cell_screen::Enter(*screen, *this);
 }
 
 void CwarehouseInventory_Item::OnPointerExit(engine::ui::PointerEventData&) {
-    CwarehouseUI* screen = CwarehouseUI::Instance();
-    if (screen && screen->SelectItem && screen->TargetItem.get() == this) screen->TargetItem = {};
+    if (CwarehouseUI* screen = CwarehouseUI::Instance()) item_cell_screen::Leave(*screen, *this);
 }
 
 void CwarehouseInventory_Item::OnEndDrag(engine::ui::PointerEventData&) {
     CwarehouseUI* screen = CwarehouseUI::Instance();
     if (!screen || screen->SelectItem.get() != this) return;
-    CwarehouseInventory_Item* target = screen->TargetItem.get();
+    CwarehouseInventory_Item* target = item_cell_screen::EndDrag(*screen, *this);
     InventoryManager* inventory = InventoryManager::Instance();
-    const bool drop =
-        inventory && target && target != this && IsStillShown() && target->IsStillShown() && screen->IsSelectToTarget();
-    screen->SelectItem = {};
-    screen->TargetItem = {};
-    if (engine::ui::Image* dragged = screen->TargetImage.get()) dragged->gameObject()->SetActive(false);
-    screen->HideSelectSlot();
-    if (!drop) {
+    if (!target || !inventory) {
         RefreshInfo();
         return;
     }

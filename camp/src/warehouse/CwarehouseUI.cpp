@@ -9,9 +9,9 @@
 #include "engine/core/Loop.hpp"
 #include "framework/currency/CurrencyHelper.hpp"
 #include "framework/messages/MessageUI.hpp"
-#include "framework/tween/TransformTweenCases.hpp"
 #include "raid/characters/PoseCharacter.hpp"
 #include "raid/inventory/InventoryManager.hpp"
+#include "raid/inventory/ui/ItemCellScreen.hpp"
 
 namespace {
 
@@ -106,19 +106,8 @@ engine::ui::ScrollRect* CwarehouseUI::ScrollRectOf(Inventory_SlotType slot) cons
 }
 
 void CwarehouseUI::RefreshList(Inventory_SlotType slot, const InventoryList& entries) {
-    std::vector<engine::Ref<CwarehouseInventory_Item>>& cells = *CellsOf(slot);
-    camp_screen::HideRows(cells);
-    engine::ui::ScrollRect* view = ScrollRectOf(slot);
-    engine::ui::RectTransform* content = view ? view->content.get() : nullptr;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        CwarehouseInventory_Item* cell =
-            camp_screen::RowAt(content, CwarehouseInventory_ItemPrefab, cells, int(i), "Cwarehouse");
-        if (!cell) return;
-        cell->Slot = slot;
-        cell->Type = Inventory_ItemType::Common;
-        cell->TypeIndex = int(i);
-        cell->RefreshInfo();
-    }
+    item_cell_screen::RefreshList(*CellsOf(slot), ScrollRectOf(slot), CwarehouseInventory_ItemPrefab, slot,
+                                  entries.size(), "Cwarehouse");
 }
 
 void CwarehouseUI::RefreshBackpackItem() {
@@ -132,15 +121,7 @@ void CwarehouseUI::RefreshBackpackItem() {
     if (engine::ui::Text* t = CwarehouseIndexText.get()) t->SetText(Cells(inventory->CwarehouseItems.size()));
 }
 
-void CwarehouseUI::RefreshEquipment(bool markEquipment) {
-    for (auto* group : {&CostumeItems, &WeaponItems, &ArmorItems})
-        for (const auto& ref : *group)
-            if (CwarehouseInventory_Item* cell = ref.get()) {
-                cell->RefreshInfo();
-                if (InventoryCheckDragHandler* input = cell->_InventoryCheckDragHandler.get(); input && markEquipment)
-                    input->IsEquipment = true;
-            }
-}
+void CwarehouseUI::RefreshEquipment(bool markEquipment) { item_cell_screen::RefreshEquipment(*this, markEquipment); }
 
 void CwarehouseUI::RefreshEquipmentEvent() { RefreshEquipment(false); }
 
@@ -229,26 +210,9 @@ void CwarehouseUI::一键出售() {
 
 // ------------------------------------------------------------------ the preview model
 
-void CwarehouseUI::SetPoseRotation(engine::Vector2 delta) {
-    if (ResetPoseRotationTween) ResetPoseRotationTween->Kill();
-    ResetPoseRotationTween.reset();
-    PoseCharacter* pose = PoseCharacter::Instance();
-    BaseCharacterGraphics* body = pose ? pose->TargetCharacterGraphics.get() : nullptr;
-    if (!body) return;
-    engine::Vector3 angles = body->transform()->eulerAngles();
-    angles.y += 0.5f * delta.x;
-    body->transform()->SetEulerAngles(angles);
-}
+void CwarehouseUI::SetPoseRotation(engine::Vector2 delta) { PoseCharacter::Turn(ResetPoseRotationTween, delta.x); }
 
-void CwarehouseUI::ResetPoseRotation() {
-    if (ResetPoseRotationTween) ResetPoseRotationTween->Kill();
-    ResetPoseRotationTween.reset();
-    PoseCharacter* pose = PoseCharacter::Instance();
-    BaseCharacterGraphics* body = pose ? pose->TargetCharacterGraphics.get() : nullptr;
-    if (!body) return;
-    ResetPoseRotationTween =
-        Corvane::TransformTweenCases::DOLocalRotate(body->transform(), engine::Quaternion(1, 0, 0, 0), 0.5f);
-}
+void CwarehouseUI::ResetPoseRotation() { PoseCharacter::TurnBack(ResetPoseRotationTween); }
 
 // ------------------------------------------------------------------ drag state
 
@@ -259,16 +223,6 @@ bool CwarehouseUI::IsSelectToTarget() {
     return inventory && s && t && WarehouseMoves::MayDrop(*inventory, s->place(), t->place());
 }
 
-void CwarehouseUI::ShowSelectSlot() {
-    CwarehouseInventory_Item* dragged = SelectItem.get();
-    const InventoryItem* item = dragged && dragged->_Inventory_Item ? dragged->_Inventory_Item->ItemData : nullptr;
-    for (auto* group : {&CostumeItems, &WeaponItems, &ArmorItems})
-        for (const auto& ref : *group)
-            if (CwarehouseInventory_Item* cell = ref.get()) cell->SetSelect(item && cell->Slot == item->_SlotType);
-}
+void CwarehouseUI::ShowSelectSlot() { item_cell_screen::MarkSlots(*this, true); }
 
-void CwarehouseUI::HideSelectSlot() {
-    for (auto* group : {&CostumeItems, &WeaponItems, &ArmorItems})
-        for (const auto& ref : *group)
-            if (CwarehouseInventory_Item* cell = ref.get()) cell->SetSelect(false);
-}
+void CwarehouseUI::HideSelectSlot() { item_cell_screen::MarkSlots(*this, false); }

@@ -75,20 +75,7 @@ void Raise(engine::Event<>& e) { e.Invoke(); }
 }  // namespace
 
 InventoryList* WarehouseMoves::ListOf(InventoryManager& inventory, Inventory_SlotType slot) {
-    switch (slot) {
-        case Slot::Equipment_Weapon:
-        case Slot::Equipment_Medicine: return &inventory.WeaponItems;
-        case Slot::Equipment_Helmet:
-        case Slot::Equipment_Armour: return &inventory.ArmorItems;
-        case Slot::Equipment_Backpack:
-        case Slot::Equipment_Head:
-        case Slot::Equipment_Costume: return &inventory.CostumeItems;
-        case Slot::Backpack: return &inventory.BackpackItems;
-        case Slot::SafeBox: return &inventory.SafeBoxItems;
-        case Slot::Cwarehouse: return &inventory.CwarehouseItems;
-        case Slot::Trophy: return nullptr;
-    }
-    return nullptr;
+    return inventory.ListOf(slot);
 }
 
 InventoryCell* WarehouseMoves::EntryOf(InventoryManager& inventory, CellPlace place) {

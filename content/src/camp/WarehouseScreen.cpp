@@ -8,7 +8,7 @@
 #include "camp/ui/OrientationLayout.hpp"
 #include "engine/assets/AssetDatabase.hpp"
 #include "engine/core/Templates.hpp"
-#include "engine/ui/EventTrigger.hpp"
+#include "ui/InventoryScreen.hpp"
 
 namespace content {
 namespace {
@@ -18,93 +18,20 @@ using engine::GameObject;
 using engine::ui::TextAnchor;
 using Slot = Inventory_SlotType;
 
-constexpr float kSlot = 150.0f;
-
-// The cell template: the tint of the item's quality under its icon, the stack size, the durability bar
-// and the drop mark, over a faint cell.
 GameObject* BuildCell(Transform* parent) {
-    const CellFace face = ItemCell(kCwarehouseCellTemplate, parent, kListCell);
-    GameObject* root = face.root;
-    auto* input = root->AddComponent<InventoryCheckDragHandler>();
-    auto* cell = root->AddComponent<CwarehouseInventory_Item>();
-    cell->_InventoryCheckDragHandler = input;
-    cell->QualityColorImage = face.tint;
-    cell->IconImage = face.icon;
-    cell->QuantityText = face.quantity;
-    cell->HealthSlider = face.health;
-    cell->Select = face.select;
-
-    // The input's meanings go to the cell's handlers, as the template binds them.
-    input->OnPointerClick.Add(cell, [cell] { cell->OnPointerClick(); });
-    input->OnPointerDoubleClick.Add(cell, [cell] { cell->OnPointerDoubleClick(); });
-    input->OnBeginDragEvent.Add(cell, [cell](engine::ui::PointerEventData& d) { cell->OnBeginDrag(d); });
-    input->OnDragEvent.Add(cell, [cell](engine::ui::PointerEventData& d) { cell->OnDrag(d); });
-    input->OnEndDragEvent.Add(cell, [cell](engine::ui::PointerEventData& d) { cell->OnEndDrag(d); });
-    return root;
+    return inventory_screen::BuildCell<CwarehouseInventory_Item>(kCwarehouseCellTemplate, parent)->gameObject();
 }
 
-struct SlotSpec {
-    const char* name;
-    const char* caption;
-    Slot slot;
-    int index;
-    const char* placeholder;
-    float x, y;  // in the 760-wide slot area
-};
-
-// Appearance on the left, combat on the right, the preview model between them.
-constexpr SlotSpec kSlots[] = {
-    {"HeadSlot", "头部", Slot::Equipment_Head, 0, "slotHead", 20, 0},
-    {"CostumeSlot", "服饰", Slot::Equipment_Costume, 1, "slotCostume", 20, -190},
-    {"BackpackSlot", "背包", Slot::Equipment_Backpack, 2, "slotBackpack", 20, -380},
-    {"Weapon1Slot", "武器1", Slot::Equipment_Weapon, 0, "slotGun", 430, 0},
-    {"Weapon2Slot", "武器2", Slot::Equipment_Weapon, 1, "slotGun", 430, -190},
-    {"MedicineSlot", "药品", Slot::Equipment_Medicine, 2, "slotMedicine", 430, -380},
-    {"HelmetSlot", "头盔", Slot::Equipment_Helmet, 0, "slotHelmet", 590, 0},
-    {"ArmourSlot", "护甲", Slot::Equipment_Armour, 1, "slotArmour", 590, -190},
-};
-
 void EquipmentSlots(Transform* frame, CwarehouseUI& screen, const std::shared_ptr<engine::RenderTexture>& pose) {
-    GameObject* area = ui::Rect("Slots", frame, {0.5f, 1}, {0, -kHeader - 6}, {760, 560});
-    for (const SlotSpec& spec : kSlots) {
-        GameObject* go = engine::Instantiate(*engine::Templates::Find(kCwarehouseCellTemplate), area->transform());
-        go->SetName(spec.name);
-        engine::ui::RectTransform* rect = engine::ui::RectOf(go);
-        rect->SetAnchors({0, 1}, {0, 1});
-        rect->SetPivot({0, 1});
-        rect->SetSizeDelta({kSlot, kSlot});
-        rect->SetAnchoredPosition({spec.x, spec.y});
-        auto* cell = go->GetComponent<CwarehouseInventory_Item>();
-        cell->Slot = spec.slot;
-        cell->TypeIndex = spec.index;
-        cell->DefaultIcon = engine::AssetDatabase::TryGet<engine::ui::Sprite>(spec.placeholder);
-        cell->_InventoryCheckDragHandler->IsEquipment = true;
-        ui::Label(ui::Rect("Caption", area->transform(), {0, 1}, {spec.x, spec.y - kSlot}, {kSlot, 34}), spec.caption,
-                  26)
-            ->color = kMuted;
-        auto& group = spec.slot == Slot::Equipment_Helmet || spec.slot == Slot::Equipment_Armour ? screen.ArmorItems
-                      : spec.slot == Slot::Equipment_Weapon || spec.slot == Slot::Equipment_Medicine
-                          ? screen.WeaponItems
-                          : screen.CostumeItems;
-        group.push_back(cell);
-    }
-
-    // The preview model, turned by dragging over it.
-    GameObject* view = ui::Rect("PoseView", area->transform(), {0, 1}, {182, 0}, {236, 520});
-    ui::Skin(ui::Panel(ui::Stretch("Backdrop", view->transform()), kWell, false), "panel");
-    GameObject* picture = ui::Stretch("Picture", view->transform());
-    auto* raw = picture->AddComponent<engine::ui::RawImage>();
-    raw->texture = pose;
-    auto* trigger = picture->AddComponent<engine::ui::EventTrigger>();
-    CwarehouseUI* owner = &screen;
-    engine::Ref<CwarehouseUI> ref(owner);
-    trigger->Add(engine::ui::EventTriggerType::Drag, [ref](engine::ui::BaseEventData& data) {
-        if (CwarehouseUI* s = ref.get()) s->SetPoseRotation(static_cast<engine::ui::PointerEventData&>(data).delta);
-    });
-    trigger->Add(engine::ui::EventTriggerType::EndDrag, [ref](engine::ui::BaseEventData&) {
-        if (CwarehouseUI* s = ref.get()) s->ResetPoseRotation();
-    });
-    ui::Label(ui::Rect("Hint", view->transform(), {0.5f, 0}, {0, 8}, {236, 30}), "拖动旋转", 22)->color = kMuted;
+    engine::Ref<CwarehouseUI> ref(&screen);
+    inventory_screen::EquipmentSlots<CwarehouseUI, CwarehouseInventory_Item>(
+        frame, screen, kCwarehouseCellTemplate, pose,
+        [ref](engine::Vector2 delta) {
+            if (CwarehouseUI* s = ref.get()) s->SetPoseRotation(delta);
+        },
+        [ref] {
+            if (CwarehouseUI* s = ref.get()) s->ResetPoseRotation();
+        });
 }
 
 void DilatationPanel(Transform* root, CwarehouseUI& screen) {

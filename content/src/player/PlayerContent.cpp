@@ -19,6 +19,7 @@
 #include "raid/weapons/WeaponData.hpp"
 #include "player/PlayerLook.hpp"
 #include "player/WeaponLooks.hpp"
+#include "loot/Loot.hpp"
 #include "templates/Templates.hpp"
 
 namespace content {
@@ -70,6 +71,7 @@ GameObject* BuildPlayer(Transform* parent) {
     feet->FootstepTime = look.footstepTime;
     for (const std::string& clip : look.footsteps) feet->FootstepAudios.push_back(engine::ClipLibrary::Get(clip));
     feet->FootstepAudioSources = source;
+    AddFinder(root);  // the containers and doors within reach (the loot's)
     return root;
 }
 

@@ -40,6 +40,15 @@ void RaidMapLayout::Read(engine::AssetReader& reader) {
         r.Field("doorSide", h.doorSide);
         r.Field("key", h.key);
         r.Field("enemySpawns", h.enemySpawns);
+        r.Field("refreshType", h.refreshType);
+        std::vector<std::string> kinds;
+        r.Field("enemyKinds", kinds);
+        for (const std::string& kind : kinds)
+            if (EnemyType type; TryParseEnemyType(kind, type))
+                h.enemyKinds.push_back(type);
+            else
+                r.Error("enemyKinds", "unknown enemy kind \"" + kind + "\"");
+        r.Field("eliteSpawns", h.eliteSpawns);
     });
     reader.Objects("containers", [this](engine::AssetReader& r, size_t) {
         MapContainer& c = containers.emplace_back();
@@ -47,6 +56,8 @@ void RaidMapLayout::Read(engine::AssetReader& reader) {
         r.Field("label", c.label);
         ReadTier(r, c.tier);
         r.Field("position", c.position);
+        r.Field("rotation", c.rotation);
+        r.Field("items", c.items);
     });
     reader.Objects("evacuations", [this](engine::AssetReader& r, size_t) {
         MapEvacuation& e = evacuations.emplace_back();

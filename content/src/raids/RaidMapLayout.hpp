@@ -26,13 +26,19 @@ struct MapHouse {
     std::string doorSide = "south";      // north, south, east or west
     std::string key;                     // the key item's title; empty: no key
     std::vector<engine::Vector2> enemySpawns;
+    // The loot's: who fills the house at its first opening (HouseSet).
+    int refreshType = 1;                 // 1 some of the spawn points, 2 all, 0 none
+    std::vector<EnemyType> enemyKinds;
+    std::vector<int> eliteSpawns;        // indices of spawn points that may produce elites
 };
 
 struct MapContainer {
-    std::string kind = "crate";  // crate, cabinet, safe, body
+    std::string kind = "crate";  // a kind of content/data/loot/containers.json (crate, cabinet, safe, body, ...)
     std::string label;           // the short text over it
     EnemyTier tier = EnemyTier::Regular;
     engine::Vector2 position{0.0f};
+    float rotation = 0.0f;           // degrees about the vertical axis
+    std::vector<std::string> items;  // the loot's: what a key box holds (titles)
 };
 
 struct MapEvacuation {

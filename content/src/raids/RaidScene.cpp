@@ -31,6 +31,7 @@
 #include "raid/ui/game/UIGame.hpp"
 #include "raid/weapons/WeaponsController.hpp"
 #include "bosses/BossContent.hpp"
+#include "loot/Loot.hpp"
 #include "raids/RaidColliders.hpp"
 #include "raids/RaidLook.hpp"
 #include "raids/RaidMapLayout.hpp"
@@ -72,8 +73,8 @@ void BuildWalls(Transform* map, const std::vector<MapBox>& boxes, const char* na
 }
 
 // Four walls around the house's outer rectangle, a door gap in the middle of one, the door in it (tinted
-// by its key, off the navigation layers: the house is walkable inside), the roof, the inside volume and
-// the house enemies' spawn points.
+// by its key), the roof, the inside volume and the house enemies' spawn points; the loot's dressing then
+// makes it a house (the door shuts the way on the navigation mesh until it opens).
 void BuildHouse(Transform* map, const MapHouse& h) {
     GameObject* house = GameObject::Create("House " + h.name, map);
     house->transform()->SetPosition(OnGround(h.position));
@@ -120,19 +121,10 @@ void BuildHouse(Transform* map, const MapHouse& h) {
         GameObject* point = GameObject::Create("EnemySpawn", t);
         point->transform()->SetPosition(OnGround(spawn));
     }
+    DressHouse(house, h);
 }
 
-void BuildContainer(Transform* map, const MapContainer& c) {
-    const Vector3 size = c.kind == "body" ? Vector3(1.6f, 0.3f, 0.6f)
-                         : c.kind == "cabinet" ? Vector3(1.0f, 1.6f, 0.6f)
-                         : c.kind == "safe" ? Vector3(0.8f, 0.8f, 0.8f)
-                                            : Vector3(1.0f, 0.8f, 1.0f);
-    GameObject* box = RaidLook::Block("Container " + c.kind, map, OnGround(c.position, size.y * 0.5f), size,
-                                      Quaternion(1, 0, 0, 0), RaidLook::ContainerMaterial(c.tier),
-                                      Layer("Interactable"), true);
-    box->SetTag("Trophy");
-    WorldLabel(box->transform(), c.label, size.y * 0.5f + 0.6f);
-}
+void BuildContainer(Transform* map, const MapContainer& c) { BuildLootContainer(map, c); }
 
 // A green ring on the ground: a flat green disc with the ground's colour inside it.
 void BuildEvacuation(Transform* map, const MapEvacuation& e, int index) {
@@ -212,6 +204,7 @@ Corvane::UIController* BuildCanvas() {
     hud->attackButton = engine::Instantiate(*engine::Templates::Find(kAttackButtonTemplate), page->transform())
                             ->GetComponent<AttackButtonBehavior>();
     controller->_uiGame = hud;
+    BuildSearchHud(page->transform());
     BuildToastService(canvas->transform());
     return controller;
 }
@@ -240,6 +233,8 @@ void BuildRaidScene(const RaidMapLayout& layout) {
     game->AddComponent<CharactersController>();
     game->AddComponent<BalanceController>();
     game->AddComponent<EnemyController>();
+    BuildLootBudgets(game, layout.map);
+    BuildBagScreen(*inventory);
     auto* boot = game->AddComponent<GameController>();
     boot->uiController = ui;
     boot->cameraController = rig;

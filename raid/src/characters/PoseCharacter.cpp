@@ -3,6 +3,7 @@
 #include "CharacterDressing.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Loop.hpp"
+#include "framework/tween/TransformTweenCases.hpp"
 
 namespace {
 
@@ -31,6 +32,30 @@ void PoseCharacter::OnDestroy() {
 }
 
 PoseCharacter* PoseCharacter::Instance() { return Live().get(); }
+
+namespace {
+BaseCharacterGraphics* TurnedBody(Corvane::TweenCasePtr& turnBack) {
+    if (turnBack) turnBack->Kill();
+    turnBack.reset();
+    PoseCharacter* pose = PoseCharacter::Instance();
+    return pose ? pose->TargetCharacterGraphics.get() : nullptr;
+}
+}  // namespace
+
+void PoseCharacter::Turn(Corvane::TweenCasePtr& turnBack, float dragX) {
+    BaseCharacterGraphics* body = TurnedBody(turnBack);
+    if (!body) return;
+    engine::Vector3 angles = body->transform()->eulerAngles();
+    angles.y += 0.5f * dragX;
+    body->transform()->SetEulerAngles(angles);
+}
+
+void PoseCharacter::TurnBack(Corvane::TweenCasePtr& turnBack) {
+    BaseCharacterGraphics* body = TurnedBody(turnBack);
+    if (!body) return;
+    turnBack = Corvane::TransformTweenCases::DOLocalRotate(body->transform(), engine::Quaternion(1, 0, 0, 0), 0.5f, 0.0f,
+                                                                  /*unscaledTime=*/true);
+}
 
 void PoseCharacter::RefreshCharacter(bool IsRefreshAll) {
     BaseCharacterGraphics* body = TargetCharacterGraphics.get();

@@ -86,6 +86,24 @@ bool InventoryManager::RemoveCost(int remove) {
     return true;
 }
 
+InventoryList* InventoryManager::ListOf(Inventory_SlotType slot) {
+    using Slot = Inventory_SlotType;
+    switch (slot) {
+        case Slot::Equipment_Weapon:
+        case Slot::Equipment_Medicine: return &WeaponItems;
+        case Slot::Equipment_Helmet:
+        case Slot::Equipment_Armour: return &ArmorItems;
+        case Slot::Equipment_Backpack:
+        case Slot::Equipment_Head:
+        case Slot::Equipment_Costume: return &CostumeItems;
+        case Slot::Backpack: return &BackpackItems;
+        case Slot::SafeBox: return &SafeBoxItems;
+        case Slot::Cwarehouse: return &CwarehouseItems;
+        case Slot::Trophy: return nullptr;
+    }
+    return nullptr;
+}
+
 InventoryList* InventoryManager::Container(int inventoryIndex) {
     switch (inventoryIndex) {
         case BackpackCode: return &BackpackItems;

@@ -80,6 +80,22 @@ bool InventoryManager::TryAdd(int inventoryIndex, const InventoryItem* item, int
         LogRefused(inventoryIndex, item, qantity, "there is no room for all of it");
         return false;
     }
+    Place(plan, inventoryIndex, item, qantity, IsBuyShop);
+    return true;
+}
+
+int InventoryManager::AddWhatFits(int inventoryIndex, const InventoryItem* item, int qantity, bool IsBuyShop) {
+    if (!Container(inventoryIndex)) return 0;
+    if (!item || qantity < 1) {
+        LogRefused(inventoryIndex, item, qantity, "not an item and a positive quantity");
+        return 0;
+    }
+    // A plan that does not fit still holds every stack and empty cell there is.
+    return Place(PlanAdd(inventoryIndex, item, qantity, IsBuyShop), inventoryIndex, item, qantity, IsBuyShop);
+}
+
+int InventoryManager::Place(const AddPlan& plan, int inventoryIndex, const InventoryItem* item, int qantity,
+                            bool IsBuyShop) {
     const int32_t size = item->StackSize();
     int64_t left = qantity;
     for (Inventory_Item* stack : plan.partial) {
@@ -88,12 +104,14 @@ bool InventoryManager::TryAdd(int inventoryIndex, const InventoryItem* item, int
         left -= take;
     }
     for (Inventory_Item* cell : plan.empty) {
+        if (left <= 0) break;
         const int64_t take = std::min<int64_t>(left, size);
         Fill(*cell, item, int32_t(take), IsBuyShop);
         left -= take;
     }
-    RaiseContainerEvent(inventoryIndex);
-    return true;
+    const int placed = qantity - int(left);
+    if (placed > 0) RaiseContainerEvent(inventoryIndex);
+    return placed;
 }
 
 bool InventoryManager::TryAddNew(int inventoryIndex, const InventoryItem* item, int qantity, bool IsBuyShop) {

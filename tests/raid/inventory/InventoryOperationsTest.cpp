@@ -111,6 +111,19 @@ TEST_F(InventoryOperationsTest, AnAddThatCannotPlaceEveryUnitChangesNothing) {
     }
 }
 
+TEST_F(InventoryOperationsTest, AddingWhatFitsPlacesAsManyUnitsAsThereIsRoomFor) {
+    Start(true);
+    inventory->BackpackItems = {Cell(ammo, 15), Cell(gold, 1), NewCell(), Cell(gold, 1), Cell(ammo, 18, 0, false, true)};
+    // 5 onto the stack, 20 into the free cell; the bought stack takes none; 5 are left over.
+    EXPECT_EQ(inventory->AddWhatFits(0, ammo, 30, false), 25);
+    EXPECT_EQ(Quantities(inventory->BackpackItems), (std::vector<int>{20, 1, 20, 1, 18}));
+    EXPECT_EQ(backpackEvents, 1);
+    EXPECT_EQ(inventory->AddWhatFits(0, ammo, 3, false), 0);  // full
+    EXPECT_EQ(backpackEvents, 1) << "nothing placed, nothing raised";
+    EXPECT_EQ(inventory->AddWhatFits(0, ammo, 0, false), 0);
+    EXPECT_EQ(inventory->AddWhatFits(7, ammo, 3, false), 0);
+}
+
 TEST_F(InventoryOperationsTest, TheSafeBoxNeverStacks) {
     Start();
     EXPECT_TRUE(inventory->TryAdd(1, ammo, 5, false));

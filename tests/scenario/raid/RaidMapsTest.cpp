@@ -1,6 +1,8 @@
 // Every raid map: its scene is where its map data says, it holds what a raid map must, and everything the
 // player must reach (enemy spawns, containers, doors, evacuation points, the boss area) lies on the
-// navigation mesh built from the map, reachable from the player's spawn.
+// navigation mesh built from the map, reachable from the player's spawn once the houses are open.
+#include <algorithm>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -9,10 +11,16 @@
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/nav/NavMesh.hpp"
+#include "engine/nav/NavMeshSurface.hpp"
 #include "raid/controllers/GameController.hpp"
+#include "raid/inventory/InventoryManager.hpp"
 #include "raid/inventory/MapInfo.hpp"
 #include "raid/level/MapRoom.hpp"
 #include "raid/navigation/NavMeshController.hpp"
+#include "raid/inventory/InventoryItem_key.hpp"
+#include "raid/trophy/HouseSet.hpp"
+#include "raid/trophy/House_Door.hpp"
+#include "raid/trophy/Trophy.hpp"
 
 namespace {
 
@@ -48,6 +56,31 @@ protected:
             return GameController::IsGameActive();
         }, 5'000'000);
     }
+    // Opens every house (a key in the backpack for each locked one) and waits for the mesh the open doors
+    // leave.
+    static void OpenEveryHouse() {
+        for (GameObject* go : engine::GameObject::FindGameObjectsWithTag("Door")) {
+            House_Door* door = go->GetComponent<House_Door>();
+            ASSERT_NE(door, nullptr) << go->name();
+            const HouseSet* house = door->_HouseSet.get();
+            ASSERT_NE(house, nullptr) << go->name();
+            if (house->Key && !house->IsOpen()) {
+                // A cell of its own for the key: the backpack the raid came with may be full or none.
+                InventoryManager* inventory = InventoryManager::Instance();
+                inventory->BackpackItems.push_back(std::make_shared<Inventory_Item>());
+                ASSERT_TRUE(inventory->TryAdd(InventoryManager::BackpackCode, house->Key, 1, false));
+            }
+            door->OnOpen();
+            EXPECT_FALSE(door->IsClosed()) << go->name();
+        }
+        engine::Loop::Frame();
+        engine::Loop::RunUntil([] {
+            std::this_thread::yield();
+            const engine::NavMeshSurface* surface = NavMeshController::NavMeshSurface();
+            return surface && !surface->isBuilding();
+        }, 5'000'000);
+        engine::Loop::Frame();
+    }
 };
 
 TEST_F(RaidMaps, EveryMapHasItsSceneAtTheIndexItNames) {
@@ -62,6 +95,7 @@ TEST_F(RaidMaps, EveryMapHasItsSceneAtTheIndexItNames) {
 }
 
 TEST_F(RaidMaps, EverythingThePlayerMustReachIsOnTheMeshAndReachableFromTheSpawn) {
+    std::set<const InventoryItem*> usedKeys;
     for (const MapInfo* map : engine::AssetDatabase::GetAll<MapInfo>()) {
         SCOPED_TRACE(map->title());
         EnterAndWait(map);
@@ -69,6 +103,28 @@ TEST_F(RaidMaps, EverythingThePlayerMustReachIsOnTheMeshAndReachableFromTheSpawn
         MapRoom* room = MapRoom::Current();
         ASSERT_NE(room, nullptr);
         GameObject* root = room->gameObject();
+        // Each locked house has its key in a container of the map that the player reaches with every door
+        // still shut.
+        for (GameObject* go : engine::GameObject::FindGameObjectsWithTag("Door")) {
+            const HouseSet* house = go->GetComponent<House_Door>()->_HouseSet.get();
+            if (!house->Key) continue;
+            usedKeys.insert(house->Key);
+            bool found = false;
+            for (GameObject* box : engine::GameObject::FindGameObjectsWithTag("Trophy"))
+                if (const Trophy* t = box->GetComponent<Trophy>();
+                    t && !t->IsTier && std::count(t->FixedItems.begin(), t->FixedItems.end(), house->Key) > 0) {
+                    const auto hit = engine::NavMesh::SamplePosition(Flat(box->transform()->position()), 0.6f);
+                    found |= hit && engine::NavMesh::CalculatePath(room->spawnPoint, hit->position).status ==
+                                        engine::NavMeshPathStatus::Complete;
+                }
+            EXPECT_TRUE(found) << "no container holds " << house->Key->title();
+        }
+        // A shut door shuts its house off the mesh.
+        for (GameObject* go : Named(root, "EnemySpawn"))
+            EXPECT_NE(engine::NavMesh::CalculatePath(room->spawnPoint, Flat(go->transform()->position())).status,
+                      engine::NavMeshPathStatus::Complete)
+                << "a house enemy spawn is reachable with the doors shut";
+        OpenEveryHouse();
 
         const Vector3 size = engine::NavMesh::active()->boundsMax() - engine::NavMesh::active()->boundsMin();
         EXPECT_GE(size.x, 120.0f);
@@ -112,6 +168,8 @@ TEST_F(RaidMaps, EverythingThePlayerMustReachIsOnTheMeshAndReachableFromTheSpawn
         }
         Enter(1);
     }
+    for (const InventoryItem_key* key : engine::AssetDatabase::GetAll<InventoryItem_key>())
+        EXPECT_EQ(usedKeys.count(key), 1u) << key->title() << " opens no door";
 }
 
 }  // namespace

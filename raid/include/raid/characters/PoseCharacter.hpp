@@ -8,6 +8,7 @@
 #include "engine/anim/AnimatorController.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/render/Camera.hpp"
+#include "framework/tween/TweenCase.hpp"
 #include "raid/characters/BaseCharacterGraphics.hpp"
 
 class PoseCharacter : public engine::Component {
@@ -23,6 +24,13 @@ public:
     // re-attaches the head decoration and the backpack.
     void RefreshCharacter(bool IsRefreshAll);
     void CreateCharacter();
+
+    // The screens' turning of Instance()'s body by the pointer: a horizontal drag of `dragX` adds half as
+    // many degrees of yaw, after stopping the running turn-back (`turnBack`, held by the screen); the
+    // release turns it back to no rotation over 0.5 s of real time (the raid's bag screen pauses the game).
+    // Nothing without a body.
+    static void Turn(Corvane::TweenCasePtr& turnBack, float dragX);
+    static void TurnBack(Corvane::TweenCasePtr& turnBack);
 
     // --- read-only
     static PoseCharacter* Instance();

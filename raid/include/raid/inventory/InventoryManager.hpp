@@ -13,6 +13,7 @@
 #include "engine/core/Event.hpp"
 #include "engine/core/Object.hpp"
 #include "raid/inventory/Inventory_Item.hpp"
+#include "raid/inventory/ItemTypes.hpp"
 
 class Trophy;  // a loot container of the raid
 
@@ -45,6 +46,9 @@ public:
     // cells up to the stack size.
     // Every unit is placed or nothing changes (false, logged). Raises the container's event.
     bool TryAdd(int inventoryIndex, const InventoryItem* item, int qantity, bool IsBuyShop);
+    // The same, placing as many units as fit (partial stacks first, then empty cells); the rest is not
+    // placed. Answers the units placed; raises the container's event when it placed any.
+    int AddWhatFits(int inventoryIndex, const InventoryItem* item, int qantity, bool IsBuyShop);
     // Whether TryAdd would place every unit; changes and logs nothing.
     bool CanAdd(int inventoryIndex, const InventoryItem* item, int qantity, bool IsBuyShop) const;
     // The first empty cell takes `qantity` (at most one stack) without stacking.
@@ -83,6 +87,9 @@ public:
     // --- read-only
     static InventoryManager* Instance();
     static engine::DataLibrary* Data();  // the item data library through which saved titles resolve
+    // The list a cell of that kind shows (the gun and medicine slots share WeaponItems, and so on); null
+    // for the loot container's kind, whose cells are the container's own.
+    InventoryList* ListOf(Inventory_SlotType slot);
     // The list of a container code, or null.
     InventoryList* Container(int inventoryIndex);
     const InventoryList* Container(int inventoryIndex) const;
@@ -115,5 +122,7 @@ private:
     AddPlan PlanAdd(int inventoryIndex, const InventoryItem* item, int qantity, bool IsBuyShop) const;
     // Compact `list` and rebuild it with `cells` cells.
     void Repack(InventoryList& list, int cells, bool backpackOrder, const char* what);
+    // Fills the plan's stacks and cells with up to `qantity` units; answers how many it placed.
+    int Place(const AddPlan& plan, int inventoryIndex, const InventoryItem* item, int qantity, bool IsBuyShop);
     bool CapacityFits(int64_t backpackCells, int64_t safeBoxCells);
 };
