@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "InventoryFixture.hpp"
+#include "TestRoom.hpp"
 #include "engine/core/Engine.hpp"
 #include "raid/balance/BalanceController.hpp"
 #include "raid/inventory/InventoryItem_Costume.hpp"
@@ -74,6 +75,7 @@ protected:
 
     // The raid difficulty as the balance knows it once the level loaded (0, 1 or 2).
     void Difficulty(int d) {
+        room.Install();  // the balance applies a difficulty only with a level loaded
         balance.difficultyPresets = {DifficultySettings{}};
         auto* controller = engine::GameObject::Create("[BALANCE]")->AddComponent<BalanceController>();
         controller->Init(&balance);
@@ -115,6 +117,7 @@ protected:
 
     InventoryManager* inventory = nullptr;
     BalanceDatabase balance;
+    enemy_test::TestRoom room;
     MapInfo *town = nullptr, *plant = nullptr;
     InventoryItem_Head *cap = nullptr, *mask = nullptr;
     InventoryItem_Costume *suit = nullptr, *plantSuit = nullptr;
