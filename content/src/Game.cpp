@@ -27,6 +27,7 @@
 #include "player/PlayerContent.hpp"
 #include "loot/Loot.hpp"
 #include "onlineservices/OnlineServices.hpp"
+#include "raidend/RaidEnd.hpp"
 #include "raids/RaidScenes.hpp"
 #include "report/RunReport.hpp"
 #include "scenes/Scenes.hpp"
@@ -60,6 +61,7 @@ void RegisterAssetTypes() {
     RegisterCampAssetTypes();
     RegisterPlayerAssetTypes();
     RegisterLootAssetTypes();
+    RegisterRaidEndAssetTypes();
 }
 
 }  // namespace

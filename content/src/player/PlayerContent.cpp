@@ -20,6 +20,7 @@
 #include "player/PlayerLook.hpp"
 #include "player/WeaponLooks.hpp"
 #include "loot/Loot.hpp"
+#include "raidend/RaidEnd.hpp"
 #include "templates/Templates.hpp"
 
 namespace content {
@@ -64,6 +65,7 @@ GameObject* BuildPlayer(Transform* parent) {
     if (const engine::ObjectTemplate* ring = engine::Templates::Find(kTargetRingTemplate))
         character->targetRingPrefab = *ring;
     character->GunNullData = engine::AssetDatabase::TryGet<WeaponData>(look.emptyHands);
+    character->healthbarBehaviour = BuildPlayerHealthBar(root->transform());
 
     auto* source = root->AddComponent<engine::AudioSource>();
     source->playOnAwake = false;

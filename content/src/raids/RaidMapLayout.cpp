@@ -63,6 +63,7 @@ void RaidMapLayout::Read(engine::AssetReader& reader) {
         MapEvacuation& e = evacuations.emplace_back();
         r.Field("position", e.position);
         r.Field("radius", e.radius);
+        r.Field("time", e.time, [](float v) { return v > 0.0f; }, "an evacuation time must be above 0");
     });
     reader.Objects("enemies", [this](engine::AssetReader& r, size_t) {
         EnemyEntityData& e = enemies.emplace_back();

@@ -44,6 +44,7 @@ struct MapContainer {
 struct MapEvacuation {
     engine::Vector2 position{0.0f};
     float radius = 3.0f;
+    float time = 5.0f;  // seconds the player holds the zone
 };
 
 struct MapBossArea {

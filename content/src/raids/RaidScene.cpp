@@ -32,6 +32,8 @@
 #include "raid/weapons/WeaponsController.hpp"
 #include "bosses/BossContent.hpp"
 #include "loot/Loot.hpp"
+#include "camp/CampStyle.hpp"
+#include "raidend/RaidEnd.hpp"
 #include "raids/RaidColliders.hpp"
 #include "raids/RaidLook.hpp"
 #include "raids/RaidMapLayout.hpp"
@@ -135,6 +137,7 @@ void BuildEvacuation(Transform* map, const MapEvacuation& e, int index) {
     RaidLook::Disc("Ring", root->transform(), 0.02f, e.radius, RaidLook::kEvacuation);
     RaidLook::Disc("Inner", root->transform(), 0.03f, e.radius * 0.82f, RaidLook::kGround);
     WorldLabel(root->transform(), "撤离点", 1.2f);
+    AddEvacuationPoint(root, e.time);
 }
 
 GameObject* BuildMap(const RaidMapLayout& layout) {
@@ -190,7 +193,7 @@ CameraRig::CameraController* BuildCameras(const RaidMapLayout& layout) {
 
 // The HUD canvas: its page controller with the HUD page and the toasts.
 Corvane::UIController* BuildCanvas() {
-    GameObject* canvas = ui::Canvas("Raid Canvas", 0);
+    GameObject* canvas = camp_style::CampCanvas("Raid Canvas", 0);
     auto* controller = canvas->AddComponent<Corvane::UIController>();
     GameObject* page = ui::Stretch("UIGame", canvas->transform());
     page->AddComponent<engine::ui::Canvas>();
@@ -215,6 +218,7 @@ void BuildRaidScene(const RaidMapLayout& layout) {
     GameObject* map = BuildMap(layout);
     CameraRig::CameraController* rig = BuildCameras(layout);
     Corvane::UIController* ui = BuildCanvas();
+    BuildRaidHud(layout);
 
     GameObject::Create("Pools")->AddComponent<Corvane::PoolSceneHolder>();
 
@@ -228,6 +232,7 @@ void BuildRaidScene(const RaidMapLayout& layout) {
     AddEnemyParticles(*particles);
     for (const auto& particle : BossParticles()) particles->particles.push_back(particle);
     AddEnemyFloatingTexts(*floatingTexts);
+    AddRaidEndFloatingTexts(*floatingTexts);
     game->AddComponent<ExperienceController>();
     game->AddComponent<WeaponsController>();
     game->AddComponent<CharactersController>();

@@ -17,6 +17,7 @@
 #include "raid/characters/BaseCharacterGraphics.hpp"
 #include "raid/characters/CharactersController.hpp"
 #include "raid/characters/EnemyDetector.hpp"
+#include "raid/characters/HealthbarBehaviour.hpp"
 #include "raid/characters/IChest.hpp"
 #include "raid/characters/IPickable.hpp"
 #include "raid/control/AttackButtonBehavior.hpp"
@@ -92,6 +93,7 @@ void CharacterBehaviour::OnDestroy() {
 
 void CharacterBehaviour::Update() {
     if (BaseGunBehavior* gun = Gun()) gun->UpdateHandRig();
+    if (HealthbarBehaviour* bar = healthbarBehaviour.get()) bar->FollowUpdate();
     if (!isActive) return;
     Move();
     AimAtTarget();
@@ -170,7 +172,8 @@ void CharacterBehaviour::OnTriggerEnter(engine::Collider* other) {
 }
 
 void CharacterBehaviour::OnTriggerStay(engine::Collider* other) {
-    if (!other || !other->gameObject()->CompareTag("Item")) return;
+    // A body on the ground picks nothing up (disabled components still hear their triggers).
+    if (!other || IsDead() || !other->gameObject()->CompareTag("Item")) return;
     IPickable* drop = Find<IPickable>(other);
     if (drop && !drop->IsPicked() && drop->IsPickable(this)) drop->Pick(true);
 }
@@ -222,21 +225,6 @@ void CharacterBehaviour::OnNavMeshUpdated() {
         agent->SetIsStopped(false);
     else
         agent->SetEnabled(false);
-}
-
-bool CharacterBehaviour::TakeDamage(float damage) {
-    if (currentHealth <= 0.0f || isInvulnerable || !isActive) return false;
-    currentHealth = std::clamp(currentHealth - damage, 0.0f, float(stats.health));
-    if (currentHealth <= 0.0f) {
-        S().isDead = true;
-        closestEnemyBehaviour.reset();
-        Disable();
-    }
-    return true;
-}
-
-void CharacterBehaviour::Heal(int healAmount) {
-    currentHealth = std::clamp(currentHealth + float(healAmount), 0.0f, float(stats.health));
 }
 
 // ---------------------------------------------------------------- set-up
@@ -543,15 +531,6 @@ void CharacterBehaviour::MoveForwardAndDisable(float duration) {
     });
 }
 
-void CharacterBehaviour::Reload(bool resetHealth) {
-    if (resetHealth) currentHealth = float(stats.health);
-    S().isDead = false;
-    gameObject()->SetActive(true);
-    if (BaseGunBehavior* gun = Gun()) gun->Reload();
-    if (::EnemyDetector* detector = enemyDetector.get()) detector->Reload();
-    if (BaseCharacterGraphics* model = Graphics()) model->Reload();
-}
-
 void CharacterBehaviour::Unload() {
     if (BaseCharacterGraphics* model = Graphics()) model->Unload();
     if (engine::Transform* target = playerTarget.get()) engine::Destroy(target->gameObject());
@@ -581,13 +560,6 @@ void CharacterBehaviour::OnGunShooted() {
     if (BaseCharacterGraphics* model = Graphics()) model->OnShoot();
 }
 
-void CharacterBehaviour::StopOnHealth() {
-    if (!OnHealth) return;
-    if (OnHealthCoroutine) StopCoroutine(OnHealthCoroutine);
-    OnHealthCoroutine = {};
-    OnHealth = false;
-}
-
 void CharacterBehaviour::Jump() {
     if (BaseCharacterGraphics* model = Graphics()) model->Jump();
     if (BaseGunBehavior* gun = Gun()) {
@@ -615,6 +587,7 @@ engine::Transform* CharacterBehaviour::Transform() {
 }
 
 bool CharacterBehaviour::IsDead() { return S().isDead; }
+void CharacterBehaviour::MarkDead(bool dead) { S().isDead = dead; }
 
 BaseEnemyBehavior* CharacterBehaviour::GetClosestEnemy() {
     CharacterBehaviour* c = GetBehaviour();

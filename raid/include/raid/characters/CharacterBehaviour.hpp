@@ -6,14 +6,16 @@
 // gun every physics step and picks up what it touches. The magazines of both gun slots live here.
 //
 // The level spawns it (SetStats, Init, SetGraphics, SetGun), activates it once the navigation mesh is
-// ready, places and disables it. Health, armour, medicine, death and revive build on TakeDamage,
-// StopOnHealth and Reload.
+// ready, places and disables it. Health, armour, medicine, death and revive are the block "health" below
+// (src/characters/CharacterHealth.cpp); the HUD hears of them through PlayerHealthHud.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/core/Templates.hpp"
+#include "engine/render/MaterialPropertyBlock.hpp"
 #include "framework/tween/TweenCase.hpp"
 #include "raid/characters/CharacterData.hpp"
 #include "raid/characters/IEnemyDetector.hpp"
@@ -23,14 +25,17 @@
 
 namespace engine {
 class NavMeshAgent;
+class ParticleSystem;
 class Renderer;
 }  // namespace engine
 
 class AimRingBehavior;
 class BaseCharacterGraphics;
+class HealthbarBehaviour;
 class BaseGunBehavior;
 class EnemyDetector;
 class InventoryItem_Weapon;
+class Inventory_Item;
 class WeaponData;
 struct WeaponUpgrade;
 
@@ -56,10 +61,6 @@ public:
     float CurrentHealth() const override { return currentHealth; }
     float MaxHealth() const override { return float(stats.health); }
     void OnNavMeshUpdated() override;
-    // True when the damage was applied: refused while dead, inactive or invulnerable.
-    virtual bool TakeDamage(float damage);
-    // Health up by `healAmount`, never past the full health (medicine, heal drops).
-    void Heal(int healAmount);
 
     // --- set-up by the level
     void SetStats(const CharacterStats& value);
@@ -101,9 +102,6 @@ public:
     void MoveForwardAndDisable(float duration);
     // At `position` with no rotation; the agent, when on the mesh, jumps there too.
     void SetPosition(engine::Vector3 position);
-    // Back to life: full health with `resetHealth`, IsDead false, the object active, the gun's bullets
-    // back, the detector emptied.
-    void Reload(bool resetHealth);
     void Unload();
     void OnLevelLoaded();
 
@@ -114,8 +112,6 @@ public:
     // The guns see their target: the ring takes its own colour back.
     void SetTargetActive();
     void OnGunShooted();
-    // Ends a running medicine use (a shot interrupts it).
-    void StopOnHealth();
     // The template character page: the model jumps with the gun hidden, SpawnWeapon brings it back.
     void Jump();
     void SpawnWeapon();
@@ -129,6 +125,27 @@ public:
     // The wear tier (0 new .. 3 worn) of a gun at `health` out of `maxHealth`; 0 for a full durability of
     // 0 or below.
     static int WearTier(int health, int maxHealth);
+
+    // --- health (src/characters/CharacterHealth.cpp)
+    // True when the damage was applied: refused while dead, inactive or invulnerable; a negative damage
+    // counts as 0. The worn helmet and armour absorb their LoseDamage per cent each and wear by one
+    // point per applied hit; a piece at 0 or below breaks (its cell emptied, a toast).
+    virtual bool TakeDamage(float damage);
+    // Health up by `healAmount` (kept within 0..maximum); refused while dead.
+    void Heal(int healAmount);
+    // The HUD's medicine button: a use of the medicine slot over its AddTime (scaled time), unless the
+    // slot is empty, the health full, the player dead or a use already runs.
+    void StartOnHealth();
+    // Ends a running medicine use without using the item (a shot interrupts it; death too).
+    void StopOnHealth();
+    // Back to life: full health with `resetHealth`, IsDead false, the health bar back, the detector
+    // emptied and off, the model out of its ragdoll, the gun reset, the object active.
+    void Reload(bool resetHealth);
+    // The raid revive: only a dead player; the enemies its death stopped start again.
+    void Resurrection();
+    // Hits are refused for `duration` seconds of scaled time; a new call replaces a running one.
+    void MakeInvulnerable(float duration);
+    void HitEffect();
 
     // --- read-only
     static CharacterBehaviour* GetBehaviour();
@@ -174,6 +191,8 @@ public:
     std::vector<int> GunBulletQuantity{0, 0};  // rounds loaded per gun slot
     bool OnHealth = false;              // a medicine use runs
     engine::RoutineHandle OnHealthCoroutine;
+    engine::Ref<HealthbarBehaviour> healthbarBehaviour;  // the bar over the player (editor)
+    engine::Ref<engine::ParticleSystem> godModeParticle;  // plays while invulnerable (editor)
 
 protected:
     void Move();
@@ -212,4 +231,14 @@ protected:
     float ringScale = 1.0f;  // the ring's size under the current target
     engine::ListenerId attackListener = 0;
     bool inventoryHooked = false;
+
+    // --- health state
+    static void MarkDead(bool dead);
+    void OnDeath();
+    engine::Routine MedicineUse(std::shared_ptr<Inventory_Item> cell);
+    void StopOnHealthState();
+    engine::MaterialPropertyBlock hitShinePropertyBlock;
+    Corvane::TweenCasePtr hitShineTweenCase;
+    Corvane::TweenCasePtr invulnerableCase;
+    std::vector<engine::Ref<BaseEnemyBehavior>> stoppedEnemies;  // the enemies the death stopped
 };

@@ -1,11 +1,16 @@
 #include "raid/ui/game/UIGame.hpp"
 
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "framework/currency/CurrencyHelper.hpp"
 #include "framework/ui/UIController.hpp"
 #include "raid/control/AttackButtonBehavior.hpp"
 #include "raid/control/Joystick.hpp"
+#include "raid/characters/CharacterBehaviour.hpp"
 #include "raid/controllers/GameSettings.hpp"
+#include "raid/ui/game/GameFunctionUI.hpp"
+#include "raid/weapons/GunHud.hpp"
 
 void UIGame::Start() {
     const GameSettings* settings = GameSettings::GetSettings();
@@ -15,6 +20,13 @@ void UIGame::Start() {
 
 void UIGame::Init() {
     if (Joystick* stick = joystick.get()) stick->Init(Corvane::UIController::MainCanvas());
+    if (ReloadButton || ReloadButtonImage) GunHud::Install(ReloadButton.get(), ReloadButtonImage.get());
+    if (engine::ui::Button* bag = BackpackButton.get()) bag->onClick.Add(this, [this] { OpenBackpack(); });
+}
+
+void UIGame::OpenBackpack() {
+    if (CharacterBehaviour::IsDead() || !GameFunctionUI::TakesInput()) return;
+    // BAG-SCREEN: opens BackpackUI once it is on main.
 }
 
 void UIGame::PlayShowAnimation() { Corvane::UIController::OnPageOpened(this); }
