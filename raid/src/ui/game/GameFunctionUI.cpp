@@ -21,6 +21,7 @@
 #include "raid/enemy/BaseEnemyBehavior.hpp"
 #include "raid/inventory/InventoryManager.hpp"
 #include "raid/inventory/ui/CostPanel.hpp"
+#include "raid/ui/game/BackpackUI.hpp"
 #include "raid/ui/game/GameOverUI.hpp"
 #include "raid/ui/game/KillUI_Item.hpp"
 #include "raid/ui/game/MapCamera.hpp"
@@ -83,7 +84,7 @@ void GameFunctionUI::Awake() {
     });
     GunHud::GunButtonsRefresh().Add(this, [this] { RefreshButtons(); });
     GunHud::MedicineButtonRefresh().Add(this, [this] { RefreshMedicine(); });
-    // BAG-SCREEN: BackpackUI::FoundValueChanged -> RefreshCost once it is on main.
+    BackpackUI::FoundValueChanged().Add(this, [this](int32_t) { RefreshCost(); });
     GameOverUI::EndChanged().Add(this, [this](RaidEnd end) { SetInputEnabled(end == RaidEnd::None); });
 }
 

@@ -9,6 +9,7 @@
 #include "raid/control/Joystick.hpp"
 #include "raid/characters/CharacterBehaviour.hpp"
 #include "raid/controllers/GameSettings.hpp"
+#include "raid/ui/game/BackpackUI.hpp"
 #include "raid/ui/game/GameFunctionUI.hpp"
 #include "raid/weapons/GunHud.hpp"
 
@@ -26,7 +27,7 @@ void UIGame::Init() {
 
 void UIGame::OpenBackpack() {
     if (CharacterBehaviour::IsDead() || !GameFunctionUI::TakesInput()) return;
-    // BAG-SCREEN: opens BackpackUI once it is on main.
+    if (BackpackUI* screen = BackpackUI::Instance()) screen->Open();
 }
 
 void UIGame::PlayShowAnimation() { Corvane::UIController::OnPageOpened(this); }
