@@ -64,16 +64,31 @@ void AttackButtonBehavior::OnPointerUp(engine::ui::PointerEventData& data) {
 }
 
 void AttackButtonBehavior::Update() {
-    if (Control::GetInputType() != InputType::Gamepad || !uiGamepadButton) return;
+    if (Control::GetInputType() != InputType::Gamepad || !uiGamepadButton) {
+        // The gamepad handed over (a key, or it was unplugged) before its release could be read here:
+        // the sources switch earlier in the frame, so let go now or the gun fires on.
+        if (heldByGamepad) {
+            heldByGamepad = false;
+            if (heldPointers.empty()) SetPressed(false);
+        }
+        return;
+    }
     const GamepadButtonType pad = uiGamepadButton->buttonType;
-    if (GamepadControl::WasButtonPressedThisFrame(pad)) SetPressed(true);
+    if (GamepadControl::WasButtonPressedThisFrame(pad)) {
+        heldByGamepad = true;
+        SetPressed(true);
+    }
     // Both in one frame: the press, then the release, so the gun does not keep firing.
-    if (GamepadControl::WasButtonReleasedThisFrame(pad)) SetPressed(false);
+    if (GamepadControl::WasButtonReleasedThisFrame(pad)) {
+        heldByGamepad = false;
+        SetPressed(false);
+    }
 }
 
 void AttackButtonBehavior::OnDisable() {
     // Hidden while held (the empty hands, a screen over the HUD): let go, or the gun fires on.
     heldPointers.clear();
+    heldByGamepad = false;
     if (instance() == this && S().pressed) SetPressed(false);
     Button::OnDisable();
 }

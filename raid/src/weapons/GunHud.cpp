@@ -3,6 +3,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "raid/control/AttackButtonBehavior.hpp"
+#include "raid/controllers/GameSettings.hpp"
 #include "ServiceState.hpp"
 
 namespace {
@@ -34,7 +35,12 @@ void GunHud::SetReloadFill(float value) {
 
 void GunHud::SetButtonsShown(bool shown) {
     if (engine::ui::Button* reload = ReloadButton()) reload->gameObject()->SetActive(shown);
-    if (AttackButtonBehavior* attack = AttackButtonBehavior::instance()) attack->gameObject()->SetActive(shown);
+    // The HUD hides the attack button for good when the game does not use it: a gun coming back must
+    // not bring it up.
+    const GameSettings* settings = GameSettings::GetSettings();
+    const bool attackInUse = settings && settings->UseAttackButton();
+    if (AttackButtonBehavior* attack = AttackButtonBehavior::instance())
+        attack->gameObject()->SetActive(shown && attackInUse);
 }
 
 engine::Event<>& GunHud::Installed() { return S().installed; }

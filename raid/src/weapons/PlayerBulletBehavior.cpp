@@ -95,8 +95,9 @@ void PlayerBulletBehavior::Meet(engine::Collider* other) {
         if (std::find(metObjects.begin(), metObjects.end(), enemyId) != metObjects.end()) return;
         metObjects.push_back(id);
         metObjects.push_back(enemyId);
-        StopExpiry();
+        // A bullet that flies on after a hit keeps its expiry, or one that meets nothing more never ends.
         if (autoDisableOnHit) {
+            StopExpiry();
             if (engine::Collider* collider = _Collider.get()) collider->SetEnabled(false);
             StartHide();
         }

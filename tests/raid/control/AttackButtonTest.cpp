@@ -5,6 +5,7 @@
 #include "ControlFixture.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "raid/control/AttackButtonBehavior.hpp"
+#include "raid/control/ControlInitModule.hpp"
 #include "raid/control/UIGamepadButton.hpp"
 
 using engine::Input;
@@ -96,6 +97,42 @@ TEST_F(AttackButtonTest, TheGamepadButtonHoldsItOnlyWithTheGamepadAsDevice) {
     Frame();
     EXPECT_FALSE(AttackButtonBehavior::IsButtonPressed());
     EXPECT_EQ(status.seen, (std::vector<bool>{true, false}));
+}
+
+TEST_F(AttackButtonTest, ATriggerHeldWhenTheGamepadHandsOverLetsGo) {
+    // The gamepad source hands back to the keyboard earlier in the frame than the button reads its
+    // trigger, so the button must not wait for a release it will never be asked about.
+    struct Case {
+        const char* how;
+        std::function<void()> handOver;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"a key", [] { Input::InjectKeyDown(engine::KeyCode::Space); }},
+             {"unplugged", [] { Input::InjectGamepadConnected(false); }},
+         }) {
+        SCOPED_TRACE(c.how);
+        Input::InjectGamepadConnected(true);
+        ControlInitModule module;
+        module.inputType = InputType::Gamepad;
+        module.CreateComponent();
+        Build();
+        ASSERT_EQ(Control::GetInputType(), InputType::Gamepad);
+        status.seen.clear();
+        Input::InjectGamepadAxis(engine::GamepadAxis::RightTrigger, 1.0f);
+        Frame();
+        ASSERT_TRUE(AttackButtonBehavior::IsButtonPressed());
+
+        c.handOver();
+        Frames(2);
+        EXPECT_EQ(Control::GetInputType(), InputType::Keyboard);
+        EXPECT_FALSE(AttackButtonBehavior::IsButtonPressed());
+        EXPECT_EQ(status.seen, (std::vector<bool>{true, false}));
+
+        Input::InjectKeyUp(engine::KeyCode::Space);
+        Input::InjectGamepadAxis(engine::GamepadAxis::RightTrigger, 0.0f);
+        engine::Destroy(button->gameObject());
+        Frame();
+    }
 }
 
 TEST_F(AttackButtonTest, TwoFingersHoldItUntilTheLastLifts) {

@@ -88,6 +88,8 @@ TEST_F(BulletTest, AnEnemyIsHitOnceAndADeadOneIsFlownThrough) {
     ASSERT_EQ(enemy->hits.size(), 1u);
     EXPECT_FLOAT_EQ(enemy->hits[0].damage, 7.0f);
     EXPECT_GT(bullet->transform()->position().z, 10.0f) << "it flew on";
+    Seconds(1.5f);
+    EXPECT_FALSE(bullet->gameObject()->activeSelf()) << "and still expires when it meets nothing more";
 }
 
 TEST_F(BulletTest, ABulletThatMeetsNothingExpires) {

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "PlayerArena.hpp"
+#include "engine/ui/UI.hpp"
 #include "raid/characters/CharactersController.hpp"
 #include "raid/characters/IPickable.hpp"
+#include "raid/control/AttackButtonBehavior.hpp"
+#include "raid/controllers/GameSettings.hpp"
 
 using engine::Vector3;
 
@@ -134,6 +137,30 @@ TEST_F(CharacterTest, AnEmptySlotOrAGunWithoutDataMountsTheEmptyHandsWithTheirRa
     character->CreateGun();
     EXPECT_NE(dynamic_cast<GunNullBehavior*>(character->Gun()), nullptr);
     EXPECT_TRUE(engine::Log::Contains("has no weapon data"));
+}
+
+TEST_F(CharacterTest, TheEmptyHandsHideTheAttackButtonAndAGunShowsItOnlyWhenTheGameUsesIt) {
+    GameSettings settings;
+    settings.useAttackButton = false;
+    settings.Init();
+    engine::GameObject* hud = engine::ui::CreateUIObject("Attack Button");
+    hud->AddComponent<AttackButtonBehavior>();
+    hud->SetActive(false);  // as the HUD leaves it when the game does not use it
+    Equip({nullptr, pistol});
+    Spawn();
+    ASSERT_NE(dynamic_cast<GunNullBehavior*>(character->Gun()), nullptr);
+    for (bool used : {false, true}) {
+        SCOPED_TRACE(used ? "attack button in use" : "attack button not in use");
+        settings.useAttackButton = used;
+        character->GunIndex = 0;
+        character->CreateGun();
+        EXPECT_FALSE(hud->activeSelf()) << "the empty hands hide it";
+        character->GunIndex = 1;
+        character->CreateGun();
+        ASSERT_EQ(dynamic_cast<GunNullBehavior*>(character->Gun()), nullptr);
+        EXPECT_EQ(hud->activeSelf(), used) << "the gun brings it back only when it is used";
+    }
+    GameSettings::ResetSettings();
 }
 
 TEST_F(CharacterTest, MagazinesFillFromTheBackpackUpToEachGunsCapacity) {

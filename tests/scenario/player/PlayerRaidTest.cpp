@@ -6,9 +6,13 @@
 #include <string>
 #include <thread>
 
+#include <glm/geometric.hpp>
+
 #include "GameRun.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/gl/Graphics.hpp"
 #include "engine/gl/Window.hpp"
+#include "engine/input/InputScript.hpp"
 #include "engine/nav/NavMesh.hpp"
 #include "engine/nav/NavMeshAgent.hpp"
 #include "engine/physics/Physics.hpp"
@@ -16,6 +20,7 @@
 #include "raid/characters/CharacterBehaviour.hpp"
 #include "raid/control/Control.hpp"
 #include "raid/control/IControlBehavior.hpp"
+#include "raid/control/KeyboardControl.hpp"
 #include "raid/controllers/GameController.hpp"
 #include "raid/enemy/BaseEnemyBehavior.hpp"
 #include "raid/inventory/InventoryItem_Ammo.hpp"
@@ -65,7 +70,8 @@ protected:
     }
 
     // Rounds for the first-run pistol into the backpack, then into the town; returns once the raid runs.
-    void EnterTownArmed() {
+    // With `scripted` the test steers through `control`; otherwise the shipped input source stays.
+    void EnterTownArmed(bool scripted = true) {
         InventoryManager* inventory = InventoryManager::Instance();
         ASSERT_NE(inventory, nullptr);
         const auto* gun = dynamic_cast<const InventoryItem_Weapon*>(inventory->WeaponItems[0]->ItemData);
@@ -85,6 +91,7 @@ protected:
         player = CharacterBehaviour::GetBehaviour();
         ASSERT_NE(player, nullptr);
         ASSERT_TRUE(player->IsActive());
+        if (!scripted) return;
         control = engine::GameObject::Create("[SCRIPTED CONTROL]")->AddComponent<ScriptedControl>();
         Control::SetControl(control);
     }
@@ -133,6 +140,37 @@ TEST_F(PlayerRaid, WalksWhereTheInputPointsAndTheMapsWallsHoldIt) {
     control->input = Vector3(0.0f);
     engine::Loop::RunSeconds(0.2);
     EXPECT_FALSE(player->IsMoving());
+}
+
+TEST_F(PlayerRaid, AnInputFileHoldingWWalksThePlayerAwayFromTheCamera) {
+    // Through the real path: the input file's key events, the keyboard source the shipped settings pick,
+    // the character turning the input by the camera's yaw.
+    EnterTownArmed(/*scripted=*/false);
+    if (HasFatalFailure()) return;
+    ASSERT_NE(dynamic_cast<KeyboardControl*>(Control::CurrentControl()), nullptr)
+        << "the shipped control settings choose the keyboard";
+    ActiveRoom::ClearEnemies();
+    player->SetPosition(Vector3(-55.0f, 0.0f, 0.0f));
+    engine::Loop::Frame();
+    const Vector3 start = player->transform()->position();
+
+    // W held for one second from the next frame, as an input file given to `--script` would hold it.
+    const double down = double(engine::Time::unscaledTime());
+    const std::string script = R"([{"time": )" + std::to_string(down) + R"(, "type": "keyDown", "key": "W"},
+                                   {"time": )" + std::to_string(down + 1.0) + R"(, "type": "keyUp", "key": "W"}])";
+    ASSERT_TRUE(engine::InputScript::LoadText(script, "walk"));
+    engine::Loop::RunSeconds(0.5);
+    EXPECT_TRUE(player->IsMoving());
+    engine::Loop::RunSeconds(0.6);
+    EXPECT_TRUE(engine::InputScript::finished());
+
+    const Vector3 walked = player->transform()->position() - start;
+    const Vector3 away = engine::math::AngleAxis(Zarn::CameraController::CameraYaw(), engine::math::Up()) *
+                         Vector3(0.0f, 0.0f, 1.0f);
+    EXPECT_GT(glm::dot(walked, away), 2.0f) << "W walks the player up the screen";
+    EXPECT_LT(glm::length(walked - glm::dot(walked, away) * away), 0.5f) << "and nowhere else";
+    engine::Loop::RunSeconds(0.2);
+    EXPECT_FALSE(player->IsMoving()) << "released, the player stops";
 }
 
 TEST_F(PlayerRaid, TurnsToTheClosestEnemyAndShootsItOneRoundAShot) {

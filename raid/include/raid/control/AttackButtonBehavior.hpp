@@ -39,4 +39,5 @@ private:
     engine::Ref<engine::ui::Image> radialFill;        // the image of the first child
     engine::Ref<UIGamepadButton> uiGamepadButton;     // names the gamepad button it follows
     std::vector<int> heldPointers;                    // pointers holding it down
+    bool heldByGamepad = false;                       // its gamepad button went down and not yet up
 };
