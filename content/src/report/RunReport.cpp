@@ -13,6 +13,7 @@
 #include "engine/storage/KeyValueSave.hpp"
 #include "raid/inventory/InventoryManager.hpp"
 #include "raid/inventory/MapInfo.hpp"
+#include "raid/ui/game/GameOverUI.hpp"
 
 namespace content {
 namespace {
@@ -22,7 +23,10 @@ struct RaidRecord {
     int scene = 0;
     int difficulty = 0;
     int gameOverTime = 0;
-    std::string outcome = "running";  // "left" when its scene went without an end
+    // "evacuated", "failed" or "abandoned" as the raid-end screen latched it; "running" while none is on
+    // screen; "left" when the scene went without one.
+    std::string outcome = "running";
+    int revives = 0;
 };
 
 struct RunState {
@@ -30,6 +34,7 @@ struct RunState {
     bool inRaid = false;
     engine::ListenerId loaded = 0;
     engine::ListenerId unloaded = 0;
+    engine::ListenerId ended = 0;
 };
 
 RunState& State() {
@@ -69,6 +74,21 @@ void OnSceneUnloaded(engine::Scene* scene) {
     if (s.raids.back().outcome == "running") s.raids.back().outcome = "left";
 }
 
+void OnRaidEnd(RaidEnd end) {
+    RunState& s = State();
+    if (!s.inRaid || s.raids.empty()) return;
+    RaidRecord& raid = s.raids.back();
+    switch (end) {
+        case RaidEnd::Evacuated: raid.outcome = "evacuated"; break;
+        case RaidEnd::Failed: raid.outcome = "failed"; break;
+        case RaidEnd::Abandoned: raid.outcome = "abandoned"; break;
+        case RaidEnd::None:  // a revive gave the raid back
+            if (raid.outcome == "failed") ++raid.revives;
+            raid.outcome = "running";
+            break;
+    }
+}
+
 nlohmann::json ListSummary(const InventoryList& list) {
     int filled = 0;
     for (const InventoryCell& cell : list)
@@ -99,7 +119,8 @@ nlohmann::json RaidsSummary() {
                          {"scene", r.scene},
                          {"difficulty", r.difficulty},
                          {"gameOverTime", r.gameOverTime},
-                         {"outcome", r.outcome}});
+                         {"outcome", r.outcome},
+                         {"revives", r.revives}});
     return raids;
 }
 
@@ -110,8 +131,10 @@ void InstallRunReport() {
     // A second install in one run must not follow every scene twice.
     engine::SceneManager::sceneLoaded.Remove(s.loaded);
     engine::SceneManager::sceneUnloaded.Remove(s.unloaded);
+    GameOverUI::EndChanged().Remove(s.ended);
     s.loaded = engine::SceneManager::sceneLoaded.Add(OnSceneLoaded);
     s.unloaded = engine::SceneManager::sceneUnloaded.Add(OnSceneUnloaded);
+    s.ended = GameOverUI::EndChanged().Add(OnRaidEnd);
     engine::Report::AddSection("inventory", InventorySummary);
     engine::Report::AddSection("raids", RaidsSummary);
 }
