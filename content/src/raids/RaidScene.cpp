@@ -199,9 +199,15 @@ Corvane::UIController* BuildCanvas() {
     page->AddComponent<engine::ui::Canvas>();
     page->AddComponent<engine::ui::GraphicRaycaster>();
     auto* hud = page->AddComponent<UIGame>();
-    hud->coinsText =
-        ui::Label(ui::Rect("Coins", page->transform(), {1.0f, 1.0f}, {-40.0f, -60.0f}, {360.0f, 80.0f}), "", 44.0f,
-                  engine::ui::TextAnchor::MiddleRight);
+    // The coins picked up in this raid, under the countdown: the top corners belong to the maps and the
+    // found value.
+    GameObject* coins = ui::Rect("Coins", page->transform(), {0.5f, 1.0f}, {-60.0f, -160.0f}, {240.0f, 64.0f});
+    ui::Skin(ui::Panel(ui::Rect("Icon", coins->transform(), {0.0f, 0.5f}, {0.0f, 0.0f}, {56.0f, 56.0f}),
+                       engine::Color::white(), false),
+             "coin");
+    hud->coinsText = ui::Label(ui::Rect("Amount", coins->transform(), {0.0f, 0.5f}, {70.0f, 0.0f}, {170.0f, 64.0f}),
+                               "", 44.0f, engine::ui::TextAnchor::MiddleLeft);
+    hud->coinsText->color = engine::Color(1.0f, 0.79f, 0.2f, 1.0f);
     hud->joystick = engine::Instantiate(*engine::Templates::Find(kJoystickTemplate), page->transform())
                         ->GetComponent<Joystick>();
     hud->attackButton = engine::Instantiate(*engine::Templates::Find(kAttackButtonTemplate), page->transform())

@@ -33,7 +33,9 @@ void BuildLoadingScreen() {
     engine::ui::Text* text = ui::Label(
         ui::Rect("Loading Text", root->transform(), {0.5f, 0.0f}, {0.0f, 240.0f}, {1000.0f, 90.0f}), "", 44.0f);
     auto* login = ui::Button("VossikButton", root->transform(), {0.5f, 0.5f}, {0.0f, -160.0f}, {560.0f, 130.0f}, "登录");
-    auto* second = ui::Button("QQButton", root->transform(), {0.5f, 0.5f}, {0.0f, -330.0f}, {560.0f, 130.0f}, "登录");
+    auto* second = ui::Button("QQButton", root->transform(), {0.5f, 0.5f}, {0.0f, -330.0f}, {560.0f, 130.0f}, "其他方式登录");
+    // The second way in has no service behind it here: shown, as the screen asks, but greyed out.
+    second->SetInteractable(false);
     auto* logout =
         ui::Button("LoginOutButton", root->transform(), {1.0f, 1.0f}, {-40.0f, -60.0f}, {300.0f, 100.0f}, "退出登录");
     logout->gameObject()->SetActive(false);
