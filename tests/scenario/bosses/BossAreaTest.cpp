@@ -1,7 +1,6 @@
 // Every raid map's boss area with the game's own content: one boss of the map's kind, hidden until the
 // player comes near (the bomber) or patrolling (the sniper), two chests with rewards at its edge on the
 // mesh; and the town's bomber lands, fights and drops what it carries when it dies.
-#include <thread>
 
 #include "GameRun.hpp"
 #include "engine/assets/AssetDatabase.hpp"
@@ -24,11 +23,7 @@ protected:
     void EnterAndWait(int sceneIndex, int worldIndex, int time) {
         StoreRaidLaunch(worldIndex, 0, time);
         Enter(sceneIndex);
-        engine::Loop::RunUntil([] {
-            std::this_thread::yield();
-            return GameController::IsGameActive();
-        }, 5'000'000);
-        ASSERT_TRUE(GameController::IsGameActive());
+        ASSERT_TRUE(RunUntilTheRaidIsActive());
     }
     static std::vector<BaseEnemyBehavior*> Bosses() {
         std::vector<BaseEnemyBehavior*> out;

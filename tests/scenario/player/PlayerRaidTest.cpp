@@ -4,7 +4,6 @@
 // Xvfb) the fight is drawn and kept as a picture.
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 #include <glm/geometric.hpp>
 
@@ -81,13 +80,7 @@ protected:
         ASSERT_TRUE(inventory->TryAdd(0, ammo, kRounds, false));
         StoreRaidLaunch(0, 0, 900);
         Enter(kTownScene);
-        engine::Loop::RunUntil(
-            [] {
-                std::this_thread::yield();
-                return GameController::IsGameActive();
-            },
-            5'000'000);
-        ASSERT_TRUE(GameController::IsGameActive());
+        ASSERT_TRUE(RunUntilTheRaidIsActive());
         player = CharacterBehaviour::GetBehaviour();
         ASSERT_NE(player, nullptr);
         ASSERT_TRUE(player->IsActive());

@@ -51,10 +51,7 @@ protected:
     void EnterAndWait(const MapInfo* map) {
         StoreRaidLaunch(map->WorldIndex, 0, map->GameOverTime);
         Enter(map->SceneIndex);
-        engine::Loop::RunUntil([] {
-            std::this_thread::yield();
-            return GameController::IsGameActive();
-        }, 5'000'000);
+        RunUntilTheRaidIsActive();
     }
     // Opens every house (a key in the backpack for each locked one) and waits for the mesh the open doors
     // leave.

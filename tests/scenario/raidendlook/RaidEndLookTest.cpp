@@ -3,11 +3,9 @@
 // keeps the pictures (raid-hud.png, raid-map.png, raid-end.png, raid-quit.png).
 #include <cstdlib>
 #include <string>
-#include <thread>
 
-#include "GameRun.hpp"
+#include "PictureRun.hpp"
 #include "engine/gl/Graphics.hpp"
-#include "engine/gl/Window.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "raid/characters/CharacterBehaviour.hpp"
@@ -20,35 +18,14 @@ namespace {
 
 using engine::gl::Graphics;
 
-constexpr int kWidth = 1280, kHeight = 720;
 constexpr int kTownScene = 2;
 
-class RaidEndLook : public GameRun {
+class RaidEndLook : public PictureRun<1280, 720> {
 protected:
-    static void SetUpTestSuite() {
-        engine::gl::WindowOptions o;
-        o.width = kWidth;
-        o.height = kHeight;
-        o.hidden = true;
-        opened_ = engine::gl::Window::Open(o) && Graphics::Start();
-    }
-    static void TearDownTestSuite() {
-        Graphics::Stop();
-        engine::gl::Window::Close();
-    }
-    void SetUp() override {
-        if (!opened_) {
-            if (std::getenv("HOLDOUT_REQUIRE_DISPLAY")) FAIL() << "no GL window on a display that should have one";
-            GTEST_SKIP() << "no display: run through tests/engine/gl/under-xvfb.sh";
-        }
-        GameRun::SetUp();
-        engine::Screen::SetSize(kWidth, kHeight);
-    }
     static engine::gl::RgbaImage Shot(const char* name) {
         engine::Loop::Frame();
         engine::gl::RgbaImage image = Graphics::ReadPixels();
-        if (const char* dir = std::getenv("HOLDOUT_SCREENSHOT_DIR"))
-            Graphics::SaveScreenshot(std::string(dir) + "/" + name);
+        Keep(name);
         return image;
     }
     // The brightness (0..765) of the picture at the middle of a UI element.
@@ -64,19 +41,12 @@ protected:
         const float end = engine::Time::realtimeSinceStartup() + seconds;
         while (engine::Time::realtimeSinceStartup() < end - 1e-4f) engine::Loop::Frame();
     }
-
-    static bool opened_;
 };
-bool RaidEndLook::opened_ = false;
 
 TEST_F(RaidEndLook, TheHudTheMapAndTheEndScreensRead) {
     StoreRaidLaunch(0, 1, 660);
     Enter(kTownScene);
-    engine::Loop::RunUntil([] {
-        std::this_thread::yield();
-        return GameController::IsGameActive();
-    }, 5'000'000);
-    ASSERT_TRUE(GameController::IsGameActive());
+    ASSERT_TRUE(RunUntilTheRaidIsActive());
     CharacterBehaviour* player = CharacterBehaviour::GetBehaviour();
     player->MakeInvulnerable(1000.0f);
     player->TakeDamage(0.0f);

@@ -2,11 +2,9 @@
 // takes the colour of the best it gave, and the bag screen covers the raid with the open container's
 // cells. HOLDOUT_SCREENSHOT_DIR keeps the pictures.
 #include <cstdlib>
-#include <thread>
 
-#include "GameRun.hpp"
+#include "PictureRun.hpp"
 #include "engine/gl/Graphics.hpp"
-#include "engine/gl/Window.hpp"
 #include "engine/render/Camera.hpp"
 #include "raid/characters/CharacterBehaviour.hpp"
 #include "raid/controllers/GameController.hpp"
@@ -20,57 +18,14 @@ namespace {
 using engine::Vector3;
 using engine::gl::Graphics;
 
-constexpr int kWidth = 960, kHeight = 540;
 constexpr int kTownScene = 2;
 // Before the crate and the key box east of the inn (content/maps/town.json).
 const Vector3 kStandAt{57.0f, 0.0f, 32.2f};
 const Vector3 kCrate{57.7f, 0.0f, 34.7f};
 const Vector3 kGround{60.0f, 0.0f, 31.0f};
 
-struct Rgb {
-    int r, g, b;
-    int Sum() const { return r + g + b; }
-};
-
-class LootLook : public GameRun {
+class LootLook : public PictureRun<960, 540> {
 protected:
-    static void SetUpTestSuite() {
-        engine::gl::WindowOptions o;
-        o.width = kWidth;
-        o.height = kHeight;
-        o.hidden = true;
-        opened_ = engine::gl::Window::Open(o) && Graphics::Start();
-    }
-    static void TearDownTestSuite() {
-        Graphics::Stop();
-        engine::gl::Window::Close();
-    }
-    void SetUp() override {
-        if (!opened_) {
-            if (std::getenv("HOLDOUT_REQUIRE_DISPLAY")) FAIL() << "no GL window on a display that should have one";
-            GTEST_SKIP() << "no display: run through tests/engine/gl/under-xvfb.sh";
-        }
-        GameRun::SetUp();
-        engine::Screen::SetSize(kWidth, kHeight);
-    }
-    static Rgb At(const engine::gl::RgbaImage& image, int x, int y) {
-        int r = 0, g = 0, b = 0, n = 0;
-        for (int dy = -2; dy <= 2; ++dy)
-            for (int dx = -2; dx <= 2; ++dx) {
-                const uint8_t* px =
-                    image.At(std::clamp(x + dx, 0, image.width - 1), std::clamp(y + dy, 0, image.height - 1));
-                r += px[0], g += px[1], b += px[2], ++n;
-            }
-        return {r / n, g / n, b / n};
-    }
-    static Rgb AtWorld(const engine::gl::RgbaImage& image, Vector3 world) {
-        const Vector3 p = engine::Camera::main()->WorldToScreenPoint(world);
-        return At(image, int(p.x), int(p.y));
-    }
-    static void Keep(const char* name) {
-        if (const char* dir = std::getenv("HOLDOUT_SCREENSHOT_DIR"))
-            Graphics::SaveScreenshot(std::string(dir) + "/" + name);
-    }
     static Trophy* NearestContainer(Vector3 at) {
         Trophy* best = nullptr;
         float bestDistance = 1e9f;
@@ -81,19 +36,12 @@ protected:
             }
         return best;
     }
-
-    static bool opened_;
 };
-bool LootLook::opened_ = false;
 
 TEST_F(LootLook, CratesStandOutAndTheBagScreenShowsTheSearch) {
     StoreRaidLaunch(0, 0, 900);
     Enter(kTownScene);
-    engine::Loop::RunUntil([] {
-        std::this_thread::yield();
-        return GameController::IsGameActive();
-    }, 5'000'000);
-    ASSERT_TRUE(GameController::IsGameActive());
+    ASSERT_TRUE(RunUntilTheRaidIsActive());
     CharacterBehaviour* player = CharacterBehaviour::GetBehaviour();
     ASSERT_NE(player, nullptr);
     player->SetPosition(kStandAt);
@@ -101,9 +49,9 @@ TEST_F(LootLook, CratesStandOutAndTheBagScreenShowsTheSearch) {
 
     const engine::gl::RgbaImage street = Graphics::ReadPixels();
     Keep("raid-loot.png");
-    const Rgb crate = AtWorld(street, kCrate + Vector3(0.0f, 0.8f, 0.0f));
-    const Rgb ground = AtWorld(street, kGround);
-    const Rgb shut = AtWorld(street, kCrate + Vector3(0.0f, 0.5f, 0.0f));
+    const Rgb crate = At(street, kCrate + Vector3(0.0f, 0.8f, 0.0f));
+    const Rgb ground = At(street, kGround);
+    const Rgb shut = At(street, kCrate + Vector3(0.0f, 0.5f, 0.0f));
     EXPECT_GT(crate.Sum(), ground.Sum() + 60) << "a crate stands out from the ground";
     EXPECT_GT(crate.r, crate.b + 20) << "a wooden crate is brown";
 
@@ -126,7 +74,7 @@ TEST_F(LootLook, CratesStandOutAndTheBagScreenShowsTheSearch) {
     EXPECT_FALSE(RaidPause::IsPaused());
     engine::Loop::RunSeconds(0.5);
     const engine::gl::RgbaImage after = Graphics::ReadPixels();
-    const Rgb searched = AtWorld(after, kCrate + Vector3(0.0f, 0.5f, 0.0f));
+    const Rgb searched = At(after, kCrate + Vector3(0.0f, 0.5f, 0.0f));
     EXPECT_GT(std::abs(searched.r - shut.r) + std::abs(searched.g - shut.g) + std::abs(searched.b - shut.b), 20)
         << "a searched crate, its lid open, shows its loot's colour";
     Keep("raid-loot-searched.png");
