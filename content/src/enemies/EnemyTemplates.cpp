@@ -325,7 +325,13 @@ GameObject* BuildPistol(Transform* parent) {
 GameObject* BuildRifle(Transform* parent) {
     return Build<RifleEnemyBehavior, RifleStateMachine>(
         parent, EnemyType::Rifle, [](RifleEnemyBehavior* e, const Body& b) {
-            e->weapons.emplace_back(HoldGun(b, "Rifle", {0.1f, 0.14f, 0.9f}, WeaponRigType::TwoHanded).rig);
+            Gun gun = HoldGun(b, "Rifle", {0.1f, 0.14f, 0.9f}, WeaponRigType::TwoHanded);
+            e->weapons.emplace_back(gun.rig);
+            e->shootPointTransform = gun.muzzle;
+            e->gunFireParticle = Muzzle(gun.muzzle, {}, kFlash);
+            e->bulletPrefab = kEnemyBulletTemplate;
+            e->bulletSpeed = 22.0f;
+            e->bulletClip = Clip("RangeEnemyBehaviour.bulletClip");
         });
 }
 

@@ -103,7 +103,7 @@ TEST_F(EnemyContentTest, TheRecordsMakeDistinctRangesAndAFairFightAgainstTheFirs
 
 TEST_F(EnemyContentTest, ShootersLeftToTheirAnimatorsHurtThePlayer) {
     for (EnemyType type : {EnemyType::Pistol, EnemyType::Shotguner, EnemyType::BatMelee, EnemyType::Cowboy,
-                           EnemyType::Sniper, EnemyType::Grenader}) {
+                           EnemyType::Sniper, EnemyType::Grenader, EnemyType::Rifle}) {
         SCOPED_TRACE(ToString(type));
         character->Reload(true);
         const EnemyStats& stats = database->GetEnemyData(type)->stats;
