@@ -309,29 +309,27 @@ GameObject* Build(Transform* parent, EnemyType type, const std::function<void(Ki
 
 const engine::Color kFlash(1.0f, 0.85f, 0.35f, 1.0f);
 
+// A range shooter holding `gun`: one bullet from its muzzle per shot.
+void ArmShooter(RangeEnemyBehaviour* e, const Gun& gun, float bulletSpeed) {
+    e->weapons.emplace_back(gun.rig);
+    e->shootPointTransform = gun.muzzle;
+    e->gunFireParticle = Muzzle(gun.muzzle, {}, kFlash);
+    e->bulletPrefab = kEnemyBulletTemplate;
+    e->bulletSpeed = bulletSpeed;
+    e->bulletClip = Clip("RangeEnemyBehaviour.bulletClip");
+}
+
 GameObject* BuildPistol(Transform* parent) {
     return Build<RangeEnemyBehaviour, RangeStateMachine>(
         parent, EnemyType::Pistol, [](RangeEnemyBehaviour* e, const Body& b) {
-            Gun gun = HoldGun(b, "Pistol", {0.1f, 0.14f, 0.32f}, WeaponRigType::OneHanded);
-            e->weapons.emplace_back(gun.rig);
-            e->shootPointTransform = gun.muzzle;
-            e->gunFireParticle = Muzzle(gun.muzzle, {}, kFlash);
-            e->bulletPrefab = kEnemyBulletTemplate;
-            e->bulletSpeed = 16.0f;
-            e->bulletClip = Clip("RangeEnemyBehaviour.bulletClip");
+            ArmShooter(e, HoldGun(b, "Pistol", {0.1f, 0.14f, 0.32f}, WeaponRigType::OneHanded), 16.0f);
         });
 }
 
 GameObject* BuildRifle(Transform* parent) {
     return Build<RifleEnemyBehavior, RifleStateMachine>(
         parent, EnemyType::Rifle, [](RifleEnemyBehavior* e, const Body& b) {
-            Gun gun = HoldGun(b, "Rifle", {0.1f, 0.14f, 0.9f}, WeaponRigType::TwoHanded);
-            e->weapons.emplace_back(gun.rig);
-            e->shootPointTransform = gun.muzzle;
-            e->gunFireParticle = Muzzle(gun.muzzle, {}, kFlash);
-            e->bulletPrefab = kEnemyBulletTemplate;
-            e->bulletSpeed = 22.0f;
-            e->bulletClip = Clip("RangeEnemyBehaviour.bulletClip");
+            ArmShooter(e, HoldGun(b, "Rifle", {0.1f, 0.14f, 0.9f}, WeaponRigType::TwoHanded), 22.0f);
         });
 }
 
