@@ -284,6 +284,24 @@ TEST_F(BagAdvertTest, AnAnswerAfterTheScreenClosedOrForAnotherContainerOpensNoth
     EXPECT_TRUE(rolls.count(1) == 0);
 }
 
+TEST_F(BagAdvertTest, ClosingWhileAPaidCellIsSearchedKeepsWhatTheAdvertPaidFor) {
+    Trophy* t = Opened();
+    TrophyCell(1)->OnPointerClick();
+    Reward();
+    ASSERT_TRUE(TrophyCell(1)->IsSearching());
+    screen->Exit();
+    RunRealSeconds(0.5f);
+    // The advert was watched: the cell is not locked behind a second one.
+    EXPECT_EQ(t->CellState(1), Trophy::Searched);
+    EXPECT_FALSE(t->TrophyItems[1]->IsEmpty());
+    EXPECT_EQ(rolls[1], 1);
+    t->OnOpen();
+    RunRealSeconds(1.5f);
+    EXPECT_FALSE(TrophyCell(1)->ADImage->gameObject()->activeSelf());
+    EXPECT_EQ(rolls[1], 1);
+    EXPECT_EQ(sdk->CountOf("ShowAutoAd"), 1);
+}
+
 TEST_F(BagAdvertTest, OffAndroidTheAdvertCellOpensAtOnce) {
     engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
     Trophy* t = Opened();

@@ -126,6 +126,7 @@ void BackpackInventory_Item::StartSearch(bool advert) {
     if (OnSearchTrophy || !gameObject()->activeInHierarchy()) return;
     OnSearchTrophy = true;
     searching_ = true;
+    searchingAdvert_ = advert;
     searchedTrophy_ = OpenTrophy();
     searchedIndex_ = TypeIndex;
     Show(NoTrophyImage, false);
@@ -157,10 +158,16 @@ engine::Routine BackpackInventory_Item::Searching(bool advert) {
 void BackpackInventory_Item::OnDisable() {
     // The engine stops the routine with the cell; the cell is unsearched again for the next opening.
     if (!searching_) return;
+    Trophy* container = searchedTrophy_.get();
+    const int index = searchedIndex_;
+    const bool paid = searchingAdvert_;
     searching_ = false;
     searchedTrophy_ = {};
     searchedIndex_ = -1;
     OnSearchTrophy = false;
+    // An advert cell is not searched again at the next opening, and its advert was watched already:
+    // it rolls now, so the reward is not lost with the closing screen.
+    if (paid && container) container->SearchTrophyAD(index);
 }
 
 void BackpackInventory_Item::PlayFoundClip() {

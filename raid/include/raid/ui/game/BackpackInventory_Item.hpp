@@ -6,7 +6,8 @@
 // A container cell that is not yet searched shows a cover (an advert badge for the advert cell); its
 // search runs one second of real time and then rolls the cell. While a search runs the cell says so
 // (OnSearchTrophy) through every redraw, so a cell is never searched twice; hiding the cell (the screen
-// closing) stops the search and the cell stays unsearched for the next opening.
+// closing) stops the search and the cell stays unsearched for the next opening, but for the advert cell,
+// whose advert was paid: it rolls at once.
 #include "engine/anim/Animator.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/core/Component.hpp"
@@ -82,6 +83,7 @@ private:
     void PlayFoundClip();
 
     bool searching_ = false;
+    bool searchingAdvert_ = false;  // the running search opens the advert cell (its advert was paid)
     engine::Ref<Trophy> searchedTrophy_;  // the container whose cell the running search rolls
     int searchedIndex_ = -1;
 };
