@@ -15,7 +15,9 @@
 #include "engine/ui/Text.hpp"
 #include "raid/characters/CharacterBehaviour.hpp"
 #include "raid/controllers/GameController.hpp"
+#include "raid/inventory/InventoryItem_Ammo.hpp"
 #include "raid/inventory/InventoryItem_Common.hpp"
+#include "raid/inventory/InventoryItem_Weapon.hpp"
 #include "raid/inventory/MapInfo.hpp"
 #include "raid/ui/game/EvacuationPoint.hpp"
 #include "raid/ui/game/ExitUI.hpp"
@@ -181,6 +183,29 @@ TEST_F(RaidEnd, HoldingAZoneEvacuatesWearsTheGunsByDifficultyAndSavesWhatIsCarri
         if (launchGuns[slot] >= 0) EXPECT_EQ(after[slot], 0) << "12 points less 20 at difficulty 2";
     EXPECT_EQ(Count("BackpackItems", commonTitle), 1) << "what was carried is kept";
     EXPECT_EQ(Count("SafeBoxItems", commonTitle), 1);
+}
+
+TEST_F(RaidEnd, AnEvacuationBringsTheRoundsLoadedInTheGunsHomeInTheBackpack) {
+    InventoryManager* camp = InventoryManager::Instance();
+    ASSERT_NE(camp, nullptr);
+    const auto* gun = dynamic_cast<const InventoryItem_Weapon*>(camp->WeaponItems[0]->ItemData);
+    ASSERT_NE(gun, nullptr);
+    const InventoryItem* ammo = InventoryManager::Data()->GetByTitle<InventoryItem_Ammo>(gun->Ammo);
+    ASSERT_NE(ammo, nullptr);
+    camp->BackpackItems.back() = NewCell();
+    camp->BackpackItems.back()->ItemData = ammo;
+    camp->BackpackItems.back()->Quantity = std::min(ammo->StackSize(), gun->MaxCapacity + 5);
+    Launch(0);
+    InventoryManager* raid = InventoryManager::Instance();
+    ASSERT_GT(player->MagazineRounds(0), 0) << "the raid loaded the gun from the backpack";
+    int carried = player->MagazineRounds(0) + player->MagazineRounds(1);
+    for (const InventoryCell& cell : raid->BackpackItems)
+        if (cell->ItemData == ammo) carried += cell->Quantity;
+
+    screen->Open撤离();
+    EXPECT_EQ(player->MagazineRounds(0), 0);
+    LeaveToCamp();
+    EXPECT_EQ(Count("BackpackItems", ammo->title()), carried) << "rounds never fired are not lost";
 }
 
 TEST_F(RaidEnd, DeathEmptiesTheCarriedListsOnLeavingAndKeepsTheSafeBox) {
