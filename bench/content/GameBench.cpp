@@ -1,5 +1,5 @@
 // The whole game as a player runs it, headless: start-up to the camp through the login screen; one frame of
-// the town raid scene with the player, 50 enemies fighting it, bullets and the HUD; and, with a display
+// the town raid scene with the player, 50 enemies fighting it, bullets, the loot containers and the HUD; and, with a display
 // (xvfb-run), the same frame drawn at 1280x720 with its draw calls.
 // Aims: start-up work under 50 ms beyond the loading's 2.0 s floor; a raid frame under 1 ms on one core.
 #include <cmath>

@@ -44,9 +44,16 @@ inline bool PassLoginScreen(int maxFrames = 900) {
 
 // After PassLoginScreen: runs until the loading screen has faded out and gone, so presses reach the camp.
 inline bool WaitForTheCampToShow(int maxFrames = 600) {
-    engine::Loop::RunUntil([] { return engine::FindObjectOfType<Corvane::LoadingGraphics>(true) == nullptr; },
-                           maxFrames);
-    return engine::FindObjectOfType<Corvane::LoadingGraphics>(true) == nullptr;
+    // Holds the loading screen once found and searches again only when it is gone: a search a frame walks
+    // every object and was most of a start-up's measured work.
+    engine::Ref<Corvane::LoadingGraphics> loading;
+    auto gone = [&] {
+        if (loading) return false;
+        loading = engine::FindObjectOfType<Corvane::LoadingGraphics>(true);
+        return !loading;
+    };
+    engine::Loop::RunUntil(gone, maxFrames);
+    return gone();
 }
 
 }  // namespace scenario

@@ -23,6 +23,7 @@ GameObject* GameObject::CreateImpl(const std::string& name, Transform* parent, s
     t->awoken_ = true;
     go->transform_ = t.get();
     go->components_.push_back(std::move(t));
+    go->ForgetLookups();
     if (parent) {
         go->transform_->parent_ = parent;
         parent->children_.push_back(go->transform_);
@@ -50,6 +51,7 @@ void GameObject::Attach(std::unique_ptr<Component> c, uint8_t hooks, int order) 
     raw->order_ = order;
     raw->seq_ = World::NextSeq();
     components_.push_back(std::move(c));
+    ForgetLookups();
     World::QueueOrActivate(raw);
 }
 

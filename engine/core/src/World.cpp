@@ -255,6 +255,7 @@ void World::DestroyNow(GameObject* root) {
         if (Component* c = r.get()) {
             bool wasAwake = c->awoken_;
             c->destroying_ = true;
+            c->gameObject()->ForgetLookups();
             if (wasAwake) c->OnDestroy();
             Routines::StopAllOf(c);
         }
@@ -303,6 +304,7 @@ void World::DestroyNow(Component* c) {
     Deactivate(c);
     bool wasAwake = c->awoken_;
     c->destroying_ = true;
+    go->ForgetLookups();
     if (wasAwake) c->OnDestroy();
     Routines::StopAllOf(c);
     Unregister(c);
@@ -313,6 +315,7 @@ void World::DestroyNow(Component* c) {
             comps.erase(it);
             break;
         }
+    go->ForgetLookups();
 }
 
 void World::ScheduleDestroy(Object* obj, bool isObject, float delay) {

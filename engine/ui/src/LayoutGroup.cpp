@@ -54,43 +54,45 @@ void Collect(GameObject* go, std::vector<GameObject*>& out) {
     out.push_back(go);
     for (Transform* c : go->transform()->children()) Collect(c->gameObject(), out);
 }
-template <class Fn>
-void ForEach(const std::vector<GameObject*>& objs, bool reverse, Fn&& fn) {
-    auto visit = [&](GameObject* go) {
-        for (auto& c : go->components())
-            if (c->isActiveAndEnabled()) fn(c.get());
-    };
-    if (reverse)
-        for (auto it = objs.rbegin(); it != objs.rend(); ++it) visit(*it);
-    else
-        for (GameObject* go : objs) visit(go);
-}
 }  // namespace
 
 void ForceRebuildLayoutImmediate(RectTransform* root) {
     if (!root) return;
     std::vector<GameObject*> objs;
     Collect(root->gameObject(), objs);
-    for (GameObject* go : objs)
+    // Each component is cast once per rebuild: the whole UI is laid out every frame, and the casts were
+    // most of its cost.
+    std::vector<std::pair<Component*, ILayoutElement*>> elements;
+    std::vector<std::pair<Component*, ILayoutController*>> controllers;
+    std::vector<size_t> firstElement;  // per object, so measuring runs objects backwards, components forwards
+    for (GameObject* go : objs) {
         if (auto* rt = RectOf(go)) rt->Apply();
+        firstElement.push_back(elements.size());
+        for (auto& c : go->components()) {
+            if (auto* e = dynamic_cast<ILayoutElement*>(c.get())) elements.emplace_back(c.get(), e);
+            if (auto* l = dynamic_cast<ILayoutController*>(c.get())) controllers.emplace_back(c.get(), l);
+        }
+    }
     // Widths first (children before parents to measure, parents before children to set), then heights.
     for (int axis = 0; axis < 2; ++axis) {
-        ForEach(objs, true, [&](Component* c) {
-            if (auto* e = dynamic_cast<ILayoutElement*>(c)) {
+        for (size_t o = objs.size(); o-- > 0;) {
+            const size_t end = o + 1 < objs.size() ? firstElement[o + 1] : elements.size();
+            for (size_t i = firstElement[o]; i < end; ++i) {
+                auto [c, e] = elements[i];
+                if (!c->isActiveAndEnabled()) continue;
                 if (axis == 0)
                     e->CalculateLayoutInputHorizontal();
                 else
                     e->CalculateLayoutInputVertical();
             }
-        });
-        ForEach(objs, false, [&](Component* c) {
-            if (auto* l = dynamic_cast<ILayoutController*>(c)) {
-                if (axis == 0)
-                    l->SetLayoutHorizontal();
-                else
-                    l->SetLayoutVertical();
-            }
-        });
+        }
+        for (auto& [c, l] : controllers) {
+            if (!c->isActiveAndEnabled()) continue;
+            if (axis == 0)
+                l->SetLayoutHorizontal();
+            else
+                l->SetLayoutVertical();
+        }
     }
 }
 

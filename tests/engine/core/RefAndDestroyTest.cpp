@@ -70,6 +70,37 @@ TEST_F(RefAndDestroyTest, DestroyComponentLeavesObject) {
     EXPECT_EQ(go->components().size(), 1u);  // the transform
 }
 
+// GetComponent keeps its answers per object: a miss, an add, a second of the kind and a destroy must each
+// show in the next answer, also from inside OnDestroy while the object goes.
+struct Asker : Component {
+    static inline std::vector<Named*> seen;
+    void OnDestroy() override { seen.push_back(GetComponent<Named>()); }
+};
+
+TEST_F(RefAndDestroyTest, GetComponentFollowsAddsAndDestroys) {
+    GameObject* go = GameObject::Create("a");
+    EXPECT_EQ(go->GetComponent<Named>(), nullptr);
+    Named* first = go->AddComponent<Named>("first");
+    EXPECT_EQ(go->GetComponent<Named>(), first);
+    EXPECT_EQ(go->GetComponent<Transform>(), go->transform());
+    Named* second = go->AddComponent<Named>("second");
+    EXPECT_EQ(go->GetComponent<Named>(), first);
+    Destroy(first);
+    Loop::Frame();
+    EXPECT_EQ(go->GetComponent<Named>(), second);
+    DestroyImmediate(second);
+    EXPECT_EQ(go->GetComponent<Named>(), nullptr);
+
+    // The named component is marked as going before the asker's OnDestroy asks for it.
+    GameObject* other = GameObject::Create("b");
+    Named* named = other->AddComponent<Named>("named");
+    other->AddComponent<Asker>();
+    EXPECT_EQ(other->GetComponent<Named>(), named);
+    Asker::seen.clear();
+    DestroyImmediate(other);
+    EXPECT_EQ(Asker::seen, std::vector<Named*>{nullptr});
+}
+
 TEST_F(RefAndDestroyTest, RefConvertsToBaseAndCastsBack) {
     GameObject* go = GameObject::Create("a");
     Named* n = go->AddComponent<Named>("a");

@@ -3,6 +3,8 @@
 // Objects are owned by their scene; hold Ref<GameObject> across frames.
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/BuildScope.hpp"
@@ -52,9 +54,19 @@ public:
     }
     template <class T>
     T* GetComponent() const {
+        // The UI asks the same objects for the same types every frame, and each cast compares type names:
+        // answers (misses too) are kept until the component list changes.
+        const std::type_info* key = &typeid(T);
+        for (const auto& [type, found] : lookups_)
+            if (type == key) return static_cast<T*>(found);
+        T* found = nullptr;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
-        return nullptr;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) {
+                found = t;
+                break;
+            }
+        lookups_.emplace_back(key, found);
+        return found;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
@@ -107,6 +119,7 @@ private:
     static GameObject* CreateImpl(const std::string& name, Transform* parent, std::unique_ptr<Transform> t);
     void Attach(std::unique_ptr<Component> c, uint8_t hooks, int order);
     void UpdateActiveInHierarchy();
+    void ForgetLookups() { lookups_.clear(); }
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
@@ -126,6 +139,7 @@ private:
     size_t sceneSlot_ = 0;  // index in the scene's object list
     size_t rootSlot_ = 0;   // index in the scene's root list, while a root
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::vector<std::pair<const std::type_info*, void*>> lookups_;  // GetComponent's answers
 };
 
 template <class T>
