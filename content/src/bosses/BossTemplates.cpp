@@ -194,9 +194,10 @@ GameObject* BuildSniper(Transform* parent) {
     auto* e = root->AddComponent<BossSniperBehavior>();
     BossBody b = BuildBody(e, root, EnemyType::BossSniper, "boss.animator.sniper");
     RaidLook::Shape("Hood", b.graphics, kSphere, {0.0f, 1.35f, -0.1f}, {1.2f, 0.7f, 1.2f}, "boss.BossSniper.dark");
-    GameObject* rifle = RaidLook::Shape("Rifle", b.spine, kCube, {0.55f, 0.35f, 1.0f}, {0.18f, 0.22f, 2.2f}, "boss.gear");
-    GameObject* muzzle = Point("Muzzle", b.spine, {0.55f, 0.35f, 2.15f});
-    (void)rifle;
+    // The laser and the shot leave the muzzle level along the boss's facing: held at the hip, close to
+    // the centre line, so they run through a player of ordinary height that the boss faces.
+    RaidLook::Shape("Rifle", b.spine, kCube, {0.3f, -0.55f, 1.0f}, {0.18f, 0.22f, 2.2f}, "boss.gear");
+    GameObject* muzzle = Point("Muzzle", b.spine, {0.3f, -0.55f, 2.15f});
     e->shootingPoint = muzzle->transform();
     e->gunFireParticle = Flash(muzzle->transform(), {}, engine::Color(1.0f, 0.35f, 0.3f, 1.0f));
     for (int i = 0; i < 4; ++i) {

@@ -325,7 +325,13 @@ GameObject* BuildPistol(Transform* parent) {
 GameObject* BuildRifle(Transform* parent) {
     return Build<RifleEnemyBehavior, RifleStateMachine>(
         parent, EnemyType::Rifle, [](RifleEnemyBehavior* e, const Body& b) {
-            e->weapons.emplace_back(HoldGun(b, "Rifle", {0.1f, 0.14f, 0.9f}, WeaponRigType::TwoHanded).rig);
+            Gun gun = HoldGun(b, "Rifle", {0.1f, 0.14f, 0.9f}, WeaponRigType::TwoHanded);
+            e->weapons.emplace_back(gun.rig);
+            e->shootPointTransform = gun.muzzle;
+            e->gunFireParticle = Muzzle(gun.muzzle, {}, kFlash);
+            e->bulletPrefab = kEnemyBulletTemplate;
+            e->bulletSpeed = 22.0f;
+            e->bulletClip = Clip("RangeEnemyBehaviour.bulletClip");
         });
 }
 
@@ -402,9 +408,11 @@ GameObject* BuildDemo(Transform* parent) {
                                  {0.45f, 0.55f, 0.25f}, "enemy.bomb");
         GameObject* fuse = Shape("Fuse", bomb->transform(), engine::PrimitiveType::Sphere, {0.0f, 0.55f, 0.0f},
                                  Vector3(0.35f), "enemy.fuse");
-        // The ground ring the blast will fill: the cylinder primitive is 1 across.
-        GameObject* circle = Shape("Explosion Circle", b.root->transform(), engine::PrimitiveType::Cylinder,
-                                   {0.0f, 0.03f, 0.0f}, {1.0f, 0.01f, 1.0f}, "enemy.blast");
+        // The ground ring the blast will fill: the cylinder primitive is 1 across. The fuse scales the ring's
+        // holder evenly on all three axes, so the disc under it is made thin enough to stay flat.
+        GameObject* circle = Point("Explosion Circle", b.root->transform(), {0.0f, 0.03f, 0.0f});
+        circle->SetLayer(b.root->layer());
+        Shape("Disc", circle->transform(), engine::PrimitiveType::Cylinder, {}, {1.0f, 0.002f, 1.0f}, "enemy.blast");
         e->bombBone = b.spine;
         e->bombObj = bomb;
         e->fuseObj = fuse;

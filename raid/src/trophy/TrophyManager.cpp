@@ -7,7 +7,9 @@
 #include "engine/core/Random.hpp"
 #include "engine/storage/KeyValueSave.hpp"
 #include "raid/balance/BalanceController.hpp"
+#include "raid/enemy/BaseEnemyBehavior.hpp"
 #include "raid/inventory/InventoryManager.hpp"
+#include "raid/trophy/Trophy.hpp"
 
 namespace {
 
@@ -53,7 +55,13 @@ void AppendTier(const std::vector<const T*>& pool, EnemyTier tier, std::vector<c
 
 TrophyManager* TrophyManager::Instance() { return Live().get(); }
 
-void TrophyManager::Awake() { Live() = this; }
+void TrophyManager::Awake() {
+    Live() = this;
+    // A body rolls its special items from its enemy's tier (and a boss's body from the boss budget).
+    BaseEnemyBehavior::OnBodyCreatedEvent().Add(this, [](BaseEnemyBehavior* enemy, engine::GameObject* body) {
+        if (Trophy* trophy = enemy && body ? body->GetComponent<Trophy>() : nullptr) trophy->Tier = enemy->Tier();
+    });
+}
 
 void TrophyManager::OnEnable() {
     if (started_) return;

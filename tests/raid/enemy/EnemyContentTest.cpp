@@ -8,9 +8,11 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/assets/AssetDatabase.hpp"
 #include "engine/fx/Outline.hpp"
+#include "engine/render/MeshRenderer.hpp"
 #include "engine/render/SkinnedMeshRenderer.hpp"
 #include "raid/balance/BalanceDatabase.hpp"
 #include "raid/characters/HealthbarBehaviour.hpp"
+#include "raid/enemy/DemoEnemyBehavior.hpp"
 #include "raid/enemy/EnemiesDatabase.hpp"
 #include "raid/states/IStateMachine.hpp"
 
@@ -103,7 +105,7 @@ TEST_F(EnemyContentTest, TheRecordsMakeDistinctRangesAndAFairFightAgainstTheFirs
 
 TEST_F(EnemyContentTest, ShootersLeftToTheirAnimatorsHurtThePlayer) {
     for (EnemyType type : {EnemyType::Pistol, EnemyType::Shotguner, EnemyType::BatMelee, EnemyType::Cowboy,
-                           EnemyType::Sniper, EnemyType::Grenader}) {
+                           EnemyType::Sniper, EnemyType::Grenader, EnemyType::Rifle}) {
         SCOPED_TRACE(ToString(type));
         character->Reload(true);
         const EnemyStats& stats = database->GetEnemyData(type)->stats;
@@ -124,6 +126,19 @@ TEST_F(EnemyContentTest, AnEliteStandsLargerAndShowsItsOutline) {
     EXPECT_TRUE(elite->eliteOutline->enabled());
     EXPECT_FALSE(regular->eliteOutline->enabled());
     EXPECT_FLOAT_EQ(elite->MaxHealth(), 2.0f * regular->MaxHealth());
+}
+
+TEST_F(EnemyContentTest, TheDemosBlastRingGrowsFlatOnTheGround) {
+    auto* demo = static_cast<DemoEnemyBehavior*>(Place(EnemyType::Demo, {0, 0, 0}));
+    demo->StateMachine()->StopMachine();
+    demo->Attack();
+    engine::Loop::RunSeconds(1.2);
+    ASSERT_FALSE(demo->IsDead()) << "still burning its fuse";
+    const auto* ring = demo->explosionCircle->GetComponentInChildren<engine::MeshRenderer>();
+    ASSERT_NE(ring, nullptr);
+    const engine::Bounds b = ring->bounds();
+    EXPECT_GT(b.size().x, demo->explosionRadius) << "it spreads towards the blast's reach";
+    EXPECT_LT(b.size().y, 0.1f) << "a ring on the ground, not a column";
 }
 
 TEST_F(EnemyContentTest, AKilledEnemyFallsFlat) {

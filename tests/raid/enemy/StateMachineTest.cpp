@@ -223,9 +223,10 @@ TEST_F(KindMachineTest, TheShotgunnerNeverFleesAndTheGrenaderThrowsOverCover) {
     EXPECT_EQ(State<ShotgunnerStateMachine>(shotgun), ShotgunnerStates::Attacking);
 }
 
-TEST_F(KindMachineTest, RifleAndCowboyRepeatTheirAttackWithoutLookingAndTheRifleNeverFires) {
+TEST_F(KindMachineTest, RifleAndCowboyFireAndRepeatTheirAttackWithoutLooking) {
     RegisterBullet("Bullet");
     auto* rifle = Enemy<RifleEnemyBehavior, RifleStateMachine>({-4, 0, 0});
+    rifle->bulletPrefab = "Bullet";
     auto* cowboy = Enemy<CowboyEnemyBehavior, CowboyStateMachine>({4, 0, 0});
     cowboy->bulletPrefab = "Bullet";
     PlacePlayer({0, 0, 2});
@@ -233,15 +234,22 @@ TEST_F(KindMachineTest, RifleAndCowboyRepeatTheirAttackWithoutLookingAndTheRifle
     ASSERT_EQ(State<RifleStateMachine>(rifle), RifleStates::Attacking);
     ASSERT_EQ(State<CowboyStateMachine>(cowboy), CowboyStates::Attacking);
     engine::Loop::RunSeconds(0.3);
-    EXPECT_FALSE(rifle->IsAttacking) << "the rifle's attack does nothing";
+    EXPECT_TRUE(rifle->IsAttacking);
     EXPECT_TRUE(cowboy->IsAttacking);
+    rifle->OnAnimatorCallback(EnemyCallbackType::Hit);
+    EXPECT_EQ(Live<EnemyBulletBehavior>().size(), 1u) << "the rifle fires one bullet";
     cowboy->OnAnimatorCallback(EnemyCallbackType::LeftHit);
     cowboy->OnAnimatorCallback(EnemyCallbackType::RightHit);
-    EXPECT_EQ(Live<EnemyBulletBehavior>().size(), 2u) << "one bullet from each hand";
+    EXPECT_EQ(Live<EnemyBulletBehavior>().size(), 3u) << "one bullet from each of the cowboy's hands";
     Block("wall", {2, 1, 1.5f}, {1, 2, 0.4f}, "Obstacle");
+    Block("wall", {-2, 1, 1.5f}, {1, 2, 0.4f}, "Obstacle");
+    rifle->OnAnimatorCallback(EnemyCallbackType::HitFinish);
     cowboy->OnAnimatorCallback(EnemyCallbackType::HitFinish);
     engine::Loop::RunFrames(1);
+    EXPECT_EQ(State<RifleStateMachine>(rifle), RifleStates::Attacking) << "again, sight or not";
     EXPECT_EQ(State<CowboyStateMachine>(cowboy), CowboyStates::Attacking) << "again, sight or not";
+    engine::Loop::RunSeconds(1.0);
+    EXPECT_TRUE(rifle->IsAttacking) << "the rifle's next shot is under way";
 }
 
 TEST_F(KindMachineTest, TheSniperAimsYellowThenRedThenShootsAndAimsAgain) {

@@ -5,6 +5,9 @@
 #include <set>
 
 #include "LootFixture.hpp"
+#include "engine/core/Templates.hpp"
+#include "raid/enemy/RangeEnemyBehaviour.hpp"
+#include "raid/states/RangeStateMachine.hpp"
 
 namespace {
 
@@ -192,6 +195,48 @@ TEST_F(TrophyRollsTest, TheTierPoolHoldsTheMapsDropsOfThatTier) {
     body->IsTier = true;
     const std::vector<std::string> found = RollAll(*body);
     EXPECT_EQ(std::count(found.begin(), found.end(), "面具"), 1);
+}
+
+TEST_F(TrophyRollsTest, TheBodyAnEnemyLeavesTakesItsTierAndRollsFromThatPool) {
+    Raid();
+    engine::Templates::Register("Body", [](engine::Transform* parent) {
+        engine::BuildScope scope;
+        auto* body = engine::GameObject::Create("Body", parent)->AddComponent<OpenedTrophy>();
+        body->Capacity = 30;
+        body->FixedItemProb = {1, 2};
+        body->IsTier = true;
+        return body->gameObject();
+    });
+    const struct {
+        EnemyTier tier;
+        const char* drop;
+    } cases[] = {{EnemyTier::Regular, "棒球帽"}, {EnemyTier::Elite, nullptr}, {EnemyTier::Boss, "面具"}};
+    EnemyData record;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.tier));
+        engine::GameObject* go = engine::GameObject::Create("Enemy");
+        RangeEnemyBehaviour* enemy = nullptr;
+        {
+            engine::BuildScope scope;
+            enemy = go->AddComponent<RangeEnemyBehaviour>();
+            go->AddComponent<RangeStateMachine>();
+        }
+        enemy->TrophyPrefab = "Body";
+        if (c.tier == EnemyTier::Boss) enemy->SetTier(EnemyTier::Boss);
+        enemy->SetEnemyData(&record, c.tier == EnemyTier::Elite);
+        enemy->Init();
+        engine::GameObject* left = nullptr;
+        BaseEnemyBehavior::OnBodyCreatedEvent().Add(go, [&](BaseEnemyBehavior*, engine::GameObject* b) { left = b; });
+        enemy->TakeDamage(1e6f, {}, {0, 0, 1});
+        ASSERT_NE(left, nullptr);
+        Trophy* body = left->GetComponent<Trophy>();
+        ASSERT_NE(body, nullptr);
+        EXPECT_EQ(body->Tier, c.tier);
+        engine::Random::InitState(3);
+        const std::vector<std::string> found = RollAll(*body);
+        if (c.drop) EXPECT_EQ(std::count(found.begin(), found.end(), c.drop), 1);
+        EXPECT_EQ(std::count(found.begin(), found.end(), "面具"), c.tier == EnemyTier::Boss ? 1 : 0);
+    }
 }
 
 TEST_F(TrophyRollsTest, AnUnknownMapMeansEveryMapWithALogLine) {

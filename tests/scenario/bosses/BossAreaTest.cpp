@@ -1,6 +1,7 @@
 // Every raid map's boss area with the game's own content: one boss of the map's kind, hidden until the
 // player comes near (the bomber) or patrolling (the sniper), two chests with rewards at its edge on the
-// mesh; and the town's bomber lands, fights and drops what it carries when it dies.
+// mesh; the town's bomber lands, fights and drops what it carries when it dies; and each boss, alone
+// with a player who stands still near it, hurts them.
 
 #include "GameRun.hpp"
 #include "engine/assets/AssetDatabase.hpp"
@@ -11,12 +12,14 @@
 #include "raid/drop/BaseDropBehavior.hpp"
 #include "raid/drop/Drop.hpp"
 #include "raid/enemy/BossBomberBehaviour.hpp"
+#include "raid/enemy/BossSniperBulletBehavior.hpp"
 #include "raid/inventory/MapInfo.hpp"
 #include "raid/level/ActiveRoom.hpp"
 
 namespace {
 
 constexpr int kTownScene = 2;
+constexpr int kPlantScene = 3;
 
 class BossArea : public GameRun {
 protected:
@@ -73,6 +76,37 @@ TEST_F(BossArea, TheTownsBomberLandsWhenThePlayerComesAndDropsItsLootWhenKilled)
     ASSERT_TRUE(boss->IsDead());
     engine::Loop::RunSeconds(0.3);
     EXPECT_FALSE(Drop::ActiveObjects().empty());
+}
+
+TEST_F(BossArea, EachBossAloneWithAPlayerStandingNearHurtsThem) {
+    const struct {
+        int scene, world;
+        EnemyType kind;
+    } maps[] = {{kTownScene, 0, EnemyType::BossBomber}, {kPlantScene, 1, EnemyType::BossSniper}};
+    for (const auto& m : maps) {
+        SCOPED_TRACE(ToString(m.kind));
+        EnterAndWait(m.scene, m.world, 900);
+        ASSERT_EQ(Bosses().size(), 1u);
+        BaseEnemyBehavior* boss = Bosses()[0];
+        ASSERT_EQ(boss->GetEnemyType(), m.kind);
+        // Only the boss may hurt the player here.
+        for (BaseEnemyBehavior* e : ActiveRoom::Enemies())
+            if (e != boss && glm::distance(e->Position(), boss->Position()) < 40.0f) e->TakeDamage(1e7f, {}, {0, 0, 1});
+        CharacterBehaviour* player = CharacterBehaviour::GetBehaviour();
+        player->SetPosition(boss->Position() + engine::Vector3(0.0f, 0.0f, 7.0f));
+        const float health = player->CurrentHealth();
+        bool shot = false;
+        engine::Loop::RunUntil(
+            [&] {
+                shot = shot || !engine::FindObjectsOfType<BossSniperBulletBehavior>().empty();
+                return player->CurrentHealth() < health;
+            },
+            20 * 60);
+        EXPECT_LT(player->CurrentHealth(), health);
+        if (m.kind == EnemyType::BossSniper) EXPECT_TRUE(shot);
+        engine::SceneManager::LoadScene(1);
+        engine::Loop::Frame();
+    }
 }
 
 }  // namespace

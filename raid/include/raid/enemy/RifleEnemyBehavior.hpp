@@ -1,11 +1,9 @@
 #pragma once
-// The rifle enemy of the template: it aims like a shooter but its attack does nothing and it ignores
-// every animation event, so it stands aiming. Its health bar follows it always.
-#include "raid/enemy/BaseEnemyBehavior.hpp"
+// The rifle enemy: a shooter like the pistol (its "Shoot" clip's Hit event fires one bullet along its
+// facing, HitFinish ends the attack), with a two-handed gun. Its health bar follows it always.
+#include "raid/enemy/RangeEnemyBehaviour.hpp"
 
-class RifleEnemyBehavior : public BaseEnemyBehavior {
+class RifleEnemyBehavior : public RangeEnemyBehaviour {
 public:
     void FixedUpdate() override;
-    void Attack() override {}
-    void OnAnimatorCallback(EnemyCallbackType) override {}
 };
