@@ -141,8 +141,7 @@ BaseEnemyBehavior* ActiveRoom::SpawnEnemy(const EnemyData* enemyData, const Enem
     go->transform()->SetLocalScale(entity.Scale);
     enemy->SetEnemyData(enemyData, entity.IsElite);
     enemy->SetPatrollingPoints(entity.PathPoints);
-    if (entity.PathPoints.size() >= 2)
-        go->transform()->SetPosition((entity.PathPoints[0] + entity.PathPoints[1]) * 0.5f);
+    go->transform()->SetPosition(entity.StartPosition());
     if (isActive) enemy->Init();
     s.enemies.emplace_back(enemy);
     return enemy;

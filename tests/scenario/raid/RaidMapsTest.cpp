@@ -1,6 +1,7 @@
 // Every raid map: its scene is where its map data says, it holds what a raid map must, and everything the
 // player must reach (enemy spawns, containers, doors, evacuation points, the boss area) lies on the
-// navigation mesh built from the map, reachable from the player's spawn once the houses are open.
+// navigation mesh built from the map, reachable from the player's spawn once the houses are open, and
+// none of the places where something stands (an enemy where the room puts it, a chest) is inside a wall.
 #include <algorithm>
 #include <set>
 #include <thread>
@@ -9,9 +10,11 @@
 #include "GameRun.hpp"
 #include "engine/assets/AssetDatabase.hpp"
 #include "engine/core/SceneManager.hpp"
+#include "engine/core/LayerMask.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/nav/NavMesh.hpp"
 #include "engine/nav/NavMeshSurface.hpp"
+#include "engine/physics/Physics.hpp"
 #include "raid/controllers/GameController.hpp"
 #include "raid/inventory/InventoryManager.hpp"
 #include "raid/inventory/MapInfo.hpp"
@@ -30,6 +33,7 @@ using engine::Vector3;
 struct Place {
     std::string what;
     Vector3 at;
+    bool inTheOpen = true;  // nothing solid may stand there (a door stands in its own gap)
 };
 
 std::vector<GameObject*> Named(GameObject* root, const std::string& prefix) {
@@ -129,17 +133,19 @@ TEST_F(RaidMaps, EverythingThePlayerMustReachIsOnTheMeshAndReachableFromTheSpawn
 
         std::vector<Place> places;
         for (const EnemyEntityData& e : room->enemyEntities) {
-            places.push_back({"enemy spawn", e.Position});
+            places.push_back({"enemy start", e.StartPosition()});
             for (const Vector3& p : e.PathPoints) places.push_back({"patrol point", p});
         }
         for (GameObject* go : Named(root, "EnemySpawn")) places.push_back({"house enemy spawn", go->transform()->position()});
         const std::vector<GameObject*> containers = engine::GameObject::FindGameObjectsWithTag("Trophy");
         for (GameObject* go : containers) places.push_back({"container " + go->name(), go->transform()->position()});
         const std::vector<GameObject*> doors = engine::GameObject::FindGameObjectsWithTag("Door");
-        for (GameObject* go : doors) places.push_back({"door", go->transform()->position()});
+        for (GameObject* go : doors) places.push_back({"door", go->transform()->position(), false});
         const std::vector<GameObject*> evacuations = Named(root, "Evacuation");
         for (GameObject* go : evacuations) places.push_back({go->name(), go->transform()->position()});
         places.push_back({"boss area", Named(root, "[BOSS AREA]").front()->transform()->position()});
+        for (GameObject* go : engine::GameObject::FindGameObjectsWithTag("Chest"))
+            places.push_back({"chest " + go->name(), go->transform()->position()});
 
         const std::vector<GameObject*> houses = Named(root, "House ");
         EXPECT_GE(houses.size(), 4u);
@@ -154,8 +160,15 @@ TEST_F(RaidMaps, EverythingThePlayerMustReachIsOnTheMeshAndReachableFromTheSpawn
 
         const Vector3 spawn = room->spawnPoint;
         ASSERT_TRUE(engine::NavMesh::SamplePosition(spawn, 0.3f)) << "the player's spawn is off the mesh";
+        const uint32_t solid = engine::LayerMask::GetMask({"Obstacle"});
         for (const Place& place : places) {
             const Vector3 at = Flat(place.at);
+            if (place.inTheOpen) {
+                EXPECT_TRUE(engine::Physics::OverlapSphere(at + Vector3(0.0f, 1.0f, 0.0f), 0.3f, solid,
+                                                           engine::QueryTriggerInteraction::Ignore)
+                                .empty())
+                    << place.what << " at (" << at.x << ", " << at.z << ") is inside a wall or an obstacle";
+            }
             auto hit = engine::NavMesh::SamplePosition(at, 0.6f);
             EXPECT_TRUE(hit) << place.what << " at (" << at.x << ", " << at.z << ") is off the mesh";
             if (!hit) continue;

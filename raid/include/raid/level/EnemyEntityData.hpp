@@ -24,6 +24,12 @@ struct EnemyEntityData {
         : EnemyType(type), Position(position), Rotation(rotation), Scale(scale), IsElite(isElite),
           PathPoints(std::move(pathPoints)) {}
 
+    // Where the room places the enemy: between its first two patrol points when it has two or more,
+    // else at its own position.
+    engine::Vector3 StartPosition() const {
+        return PathPoints.size() >= 2 ? (PathPoints[0] + PathPoints[1]) * 0.5f : Position;
+    }
+
     friend bool operator==(const EnemyEntityData&, const EnemyEntityData&) = default;
     size_t GetHashCode() const;
     // {"EnemyType": name or number, "Position", "Rotation" (Euler degrees), "Scale", "IsElite", "PathPoints"}
