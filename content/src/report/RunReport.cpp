@@ -12,6 +12,7 @@
 #include "engine/core/Report.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/storage/KeyValueSave.hpp"
+#include "raid/characters/CharacterBehaviour.hpp"
 #include "raid/inventory/InventoryManager.hpp"
 #include "raid/inventory/MapInfo.hpp"
 #include "raid/trophy/HouseSet.hpp"
@@ -113,6 +114,9 @@ nlohmann::json RaidAtEnd(RaidEnd end) {
                        {"BackpackItems", Cells(inventory->BackpackItems)},
                        {"SafeBoxItems", Cells(inventory->SafeBoxItems)}};
     }
+    // The rounds in the two gun slots' magazines: an evacuation puts them back into the backpack.
+    const CharacterBehaviour* player = CharacterBehaviour::GetBehaviour();
+    at["loaded"] = {player ? player->MagazineRounds(0) : 0, player ? player->MagazineRounds(1) : 0};
     const GameFunctionUI* hud = GameFunctionUI::Instance();
     at["kills"] = hud ? hud->AllKill : 0;
     nlohmann::json houses = nlohmann::json::array();

@@ -159,8 +159,16 @@ TEST_F(NewPlayerPlaythrough, TheLootOfAnEvacuatedRaidReachesTheCampAsItsEndSettl
     // The settlement: every list stored as the end carried it, the guns worn, the found marks gone; the
     // bought rounds keep their mark; coins and warehouse as the launch left them.
     const json progress = Progress();
+    // The rounds still loaded come home onto the first unbought stack of their kind.
+    json lists = end["lists"];
+    const int loaded = end["loaded"][0].get<int>() + end["loaded"][1].get<int>();
+    for (json& cell : lists["BackpackItems"])
+        if (!cell.is_null() && cell["item"] == "9mm手枪弹" && !cell["boughtInShop"]) {
+            cell["quantity"] = cell["quantity"].get<int>() + loaded;
+            break;
+        }
     for (const char* list : kLists)
-        EXPECT_EQ(AsCells(progress[list]), Settled(list, end["lists"][list], items)) << list;
+        EXPECT_EQ(AsCells(progress[list]), Settled(list, lists[list], items)) << list;
     EXPECT_EQ(AsCells(progress["WeaponItems"])[0]["health"], launchWeapons[0]["health"].get<int>() - kEasyWear);
     EXPECT_EQ(AsCells(progress["WeaponItems"])[1]["health"], launchWeapons[1]["health"].get<int>() - kEasyWear);
     bool boughtCameBack = false;
