@@ -19,6 +19,8 @@ bool ParseNumber(const std::string& text, T& out) {
 const char* Usage() {
     return "usage: holdout [options]\n"
            "  --headless          run without a window\n"
+           "  --fixed-step        in a window, step the game 1/60 s a frame however long drawing takes,\n"
+           "                      so a --script plays as it does headless (not paced to real time)\n"
            "  --size WxH          window size in pixels (default 1280x720; 720x1280 for a phone)\n"
            "  --screenshot F.png  draw with fixed frame timing in a hidden window, then write the\n"
            "                      last frame to F.png (after --frames N, default 1; needs a display)\n"
@@ -45,6 +47,8 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
         std::string v;
         if (a == "--headless") {
             out.headless = true;
+        } else if (a == "--fixed-step") {
+            out.fixedStep = true;
         } else if (a == "--verbose") {
             out.verbose = true;
         } else if (a == "--seconds") {

@@ -7,6 +7,7 @@
 
 struct Options {
     bool headless = false;
+    bool fixedStep = false;  // a window stepped like a headless run: a script replays exactly
     std::optional<double> seconds;
     std::optional<int> frames;
     std::string dataDir;

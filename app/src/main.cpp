@@ -113,8 +113,10 @@ int main(int argc, char** argv) {
 
     const bool screenshot = !opt.screenshotFile.empty();
     const bool window = screenshot || !opt.headless;
-    // Screenshots draw for real but keep the headless frame timing, so the same frames give the same picture.
-    engine::Loop::Configure(engine::LoopConfig{!window || screenshot, 1.0 / 60.0});
+    // Screenshots draw for real but keep the headless frame timing, so the same frames give the same picture;
+    // a fixed-step window does the same for a whole run.
+    const bool stepped = !window || screenshot || opt.fixedStep;
+    engine::Loop::Configure(engine::LoopConfig{stepped, 1.0 / 60.0});
     if (opt.size) engine::Screen::SetSize(opt.size->first, opt.size->second);
 
     content::Install(engine::Application::contentPath());
@@ -123,7 +125,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (window && !screenshot) {
-        UseRealTime();
+        // A stepped window draws as fast as it can: on a software renderer that is slower than real time.
+        if (!stepped) UseRealTime();
         // Sound only where a player listens; no device is no error.
         if (!engine::Audio::OpenDevice()) engine::Log::Warning("No audio device: the game runs silent.");
     }

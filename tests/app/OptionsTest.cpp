@@ -25,3 +25,13 @@ TEST(Options, SecondsTakeOnlyFiniteNumbersInRange) {
     Options opt;
     EXPECT_TRUE(ParseOptions({"--seconds"}, opt)) << "the number is missing";
 }
+
+TEST(Options, AFixedStepWindowIsAskedForByName) {
+    Options opt;
+    EXPECT_FALSE(ParseOptions({"--fixed-step", "--script", "play.json"}, opt));
+    EXPECT_TRUE(opt.fixedStep);
+    EXPECT_FALSE(opt.headless);
+    Options plain;
+    EXPECT_FALSE(ParseOptions({"--script", "play.json"}, plain));
+    EXPECT_FALSE(plain.fixedStep) << "a window follows the real clock unless asked";
+}

@@ -73,8 +73,8 @@ SearchHud* BuildSearchHud(Transform* hudPage) {
     hud->SearchPointPrefab = *engine::Templates::Find(kSearchPointTemplate);
     hud->SearchPoints.emplace_back(
         engine::Instantiate(hud->SearchPointPrefab, markers->transform())->GetComponent<SearchPoint>());
-    // Above the attack button, where the right thumb rests.
-    engine::ui::Button* button = ui::Button("InteractionButton", root->transform(), {1, 0}, {-120, 420}, {170, 170}, "");
+    // Where the right thumb rests: under the gun buttons, right of the reload button.
+    engine::ui::Button* button = ui::Button("InteractionButton", root->transform(), {1, 0}, {-60, 290}, {170, 170}, "");
     ui::Skin(button->GetComponent<engine::ui::Image>(), "interactTrophy");
     hud->InteractionButton = button;
     for (const char* sprite : {"interactTrophy", "interactTrophy", "interactDoor"})

@@ -1,8 +1,9 @@
 // The raid HUD on the HUD page: the countdown at the top, the minimap at the top left with its full-map
 // view, the found value and the quit control at the top right with the kill feed below them, the gun,
 // medicine, bag and reload buttons around the attack button, the evacuation and medicine bars, the
-// damage and heal flashes and the arrival frame. The map camera draws the map from above into a texture
-// both map views show.
+// damage and heal flashes and the arrival frame. A tall screen has no room beside the countdown: the
+// found value moves under the quit control and the kill feed and evacuation bar below it. The map camera
+// draws the map from above into a texture both map views show.
 #include <algorithm>
 
 #include "camp/CampStyle.hpp"
@@ -72,8 +73,11 @@ engine::ui::Image* ProgressBar(const char* name, Transform* page, Vector2 anchor
     return image;
 }
 
-void BuildKillFeed(GameFunctionUI& hud, Transform* page) {
+void BuildKillFeed(GameFunctionUI& hud, Transform* page, OrientationLayout& layout) {
     GameObject* feed = ui::Rect("KillFeed", page, {1, 1}, {-30, -136}, {340, kKillFeedEntries * 64.0f});
+    // On a tall screen the found value takes the row under the quit control: the feed goes below it.
+    layout.Add(engine::ui::RectOf(feed), TopRight(-30, -136, 340, kKillFeedEntries * 64.0f),
+               TopRight(-30, -236, 340, kKillFeedEntries * 64.0f));
     auto* column = feed->AddComponent<engine::ui::VerticalLayoutGroup>();
     column->spacing = 8;
     column->childAlignment = TextAnchor::UpperRight;
@@ -90,8 +94,9 @@ void BuildKillFeed(GameFunctionUI& hud, Transform* page) {
         item->IconTransform = engine::ui::RectOf(icon);
         hud.killUI_Items.emplace_back(item);
     }
-    engine::ui::Text* counter =
-        ui::Label(ui::Rect("KillText", page, {1, 1}, {-390, -136}, {180, 72}), "", 60, TextAnchor::MiddleRight);
+    GameObject* counterBox = ui::Rect("KillText", page, {1, 1}, {-390, -136}, {180, 72});
+    layout.Add(engine::ui::RectOf(counterBox), TopRight(-390, -136, 180, 72), TopRight(-390, -236, 180, 72));
+    engine::ui::Text* counter = ui::Label(counterBox, "", 60, TextAnchor::MiddleRight);
     counter->color = kHighlight;
     counter->fontStyle = engine::ui::FontStyle::Bold;
     hud.KillText = counter;
@@ -211,7 +216,7 @@ void BuildMaps(GameFunctionUI& hud, Transform* page, const RaidMapLayout& layout
     hud.OpenMapAudio = engine::ClipLibrary::Get("GameFunctionUI.OpenMapAudio");
 }
 
-void BuildTop(GameFunctionUI& hud, Transform* page, engine::ui::Button*& quit) {
+void BuildTop(GameFunctionUI& hud, Transform* page, OrientationLayout& layout, engine::ui::Button*& quit) {
     GameObject* clock = ui::Rect("Clock", page, {0.5f, 1}, {0, -24}, {280, 88});
     FramePanel(clock, Color(0.0f, 0.0f, 0.0f, 0.6f));
     Icon(ui::Rect("Icon", clock->transform(), {0, 0.5f}, {16, 0}, {56, 56}), "timer");
@@ -221,6 +226,8 @@ void BuildTop(GameFunctionUI& hud, Transform* page, engine::ui::Button*& quit) {
     hud.TimeText = time;
 
     GameObject* value = ui::Rect("CostPanel", page, {1, 1}, {-136, -24}, {420, 88});
+    // Beside the quit control on a wide screen; a tall one has no room beside the countdown for it.
+    layout.Add(engine::ui::RectOf(value), TopRight(-136, -24, 420, 88), TopRight(-30, -130, 420, 88));
     FramePanel(value, Color(0.0f, 0.0f, 0.0f, 0.6f));
     ui::Label(ui::Rect("Label", value->transform(), {0, 0.5f}, {20, 0}, {150, 60}), "本局收获", 30,
               TextAnchor::MiddleLeft)
@@ -256,18 +263,24 @@ void BuildRaidHud(const RaidMapLayout& layout) {
     // The whole page goes quiet while an end is on screen: joystick, attack, the finder's button too.
     hud->InputGroup = page->gameObject()->AddComponent<engine::ui::CanvasGroup>();
     Transform* h = hudObject->transform();
+    auto* placed = hudObject->AddComponent<OrientationLayout>();
 
     hud->Damage = Flash("Damage", h, Color(0.85f, 0.05f, 0.05f, 1.0f), "Hit", "raidend.flash.hit");
     hud->AddHealth = Flash("AddHealth", h, Color(0.2f, 0.85f, 0.35f, 1.0f), "Heal", "raidend.flash.heal");
 
     engine::ui::Button* quit = nullptr;
-    BuildTop(*hud, h, quit);
-    BuildKillFeed(*hud, h);
+    BuildTop(*hud, h, *placed, quit);
+    BuildKillFeed(*hud, h, *placed);
 
     GameObject* evacuation = nullptr;
     hud->EvacuationProgressFill =
-        ProgressBar("EvacuationProgress", h, {0.5f, 1}, {0, -136}, {560, 96}, "撤离中…", kGood, evacuation);
+        ProgressBar("EvacuationProgress", h, {0.5f, 1}, {0, -240}, {560, 96}, "撤离中…", kGood, evacuation);
     hud->EvacuationProgress = evacuation;
+    // Below the coins under the countdown; on a tall screen below the kill feed too.
+    const Placement wideBar{{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -240}, {560, 96}};
+    Placement tallBar = wideBar;
+    tallBar.anchoredPosition = {0, -450};
+    placed->Add(engine::ui::RectOf(evacuation), wideBar, tallBar);
     GameObject* medicine = nullptr;
     hud->InteractionProgressFill =
         ProgressBar("InteractionProgress", h, {0.5f, 0.5f}, {0, -190}, {420, 96}, "使用药品…", Color::white(), medicine);

@@ -7,12 +7,17 @@
 
 #include "engine/assets/AssetDatabase.hpp"
 #include "engine/assets/DataLibrary.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Loop.hpp"
 #include "engine/core/Report.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/storage/KeyValueSave.hpp"
+#include "raid/characters/CharacterBehaviour.hpp"
 #include "raid/inventory/InventoryManager.hpp"
 #include "raid/inventory/MapInfo.hpp"
+#include "raid/trophy/HouseSet.hpp"
+#include "raid/trophy/Trophy.hpp"
+#include "raid/ui/game/GameFunctionUI.hpp"
 #include "raid/ui/game/GameOverUI.hpp"
 
 namespace content {
@@ -27,6 +32,8 @@ struct RaidRecord {
     // screen; "left" when the scene went without one.
     std::string outcome = "running";
     int revives = 0;
+    // What the raid held when its last end came, before the end settled anything.
+    nlohmann::json atEnd;
 };
 
 struct RunState {
@@ -74,10 +81,65 @@ void OnSceneUnloaded(engine::Scene* scene) {
     if (s.raids.back().outcome == "running") s.raids.back().outcome = "left";
 }
 
+nlohmann::json Cells(const InventoryList& list) {
+    nlohmann::json cells = nlohmann::json::array();
+    for (const InventoryCell& cell : list) {
+        if (!cell || cell->IsEmpty()) {
+            cells.push_back(nullptr);
+            continue;
+        }
+        cells.push_back({{"item", cell->ItemData->title()},
+                         {"quantity", cell->Quantity},
+                         {"health", cell->Health},
+                         {"boughtInShop", cell->IsBuyShop},
+                         {"found", cell->IsGame}});
+    }
+    return cells;
+}
+
+// The raid as its end found it: the end screen's figure, the kills, the houses opened, the containers
+// searched and every carried cell with its marks; the settlement (wear, loss, save) comes after this.
+nlohmann::json RaidAtEnd(RaidEnd end) {
+    nlohmann::json at;
+    const InventoryManager* inventory = InventoryManager::Instance();
+    if (inventory) {
+        at["startValue"] = inventory->GameStartCost;
+        at["carriedValue"] = inventory->GetGameCost();
+        // As the end screen shows it: a loss is the whole carried value, the other ends the gain.
+        at["earnings"] = end == RaidEnd::Failed ? -inventory->GetGameCost()
+                                                : inventory->GetGameCost() - inventory->GameStartCost;
+        at["lists"] = {{"CostumeItems", Cells(inventory->CostumeItems)},
+                       {"WeaponItems", Cells(inventory->WeaponItems)},
+                       {"ArmorItems", Cells(inventory->ArmorItems)},
+                       {"BackpackItems", Cells(inventory->BackpackItems)},
+                       {"SafeBoxItems", Cells(inventory->SafeBoxItems)}};
+    }
+    // The rounds in the two gun slots' magazines: an evacuation puts them back into the backpack.
+    const CharacterBehaviour* player = CharacterBehaviour::GetBehaviour();
+    at["loaded"] = {player ? player->MagazineRounds(0) : 0, player ? player->MagazineRounds(1) : 0};
+    const GameFunctionUI* hud = GameFunctionUI::Instance();
+    at["kills"] = hud ? hud->AllKill : 0;
+    nlohmann::json houses = nlohmann::json::array();
+    for (const HouseSet* house : engine::FindObjectsOfType<HouseSet>())
+        if (house->IsOpen()) houses.push_back(house->gameObject()->name());
+    at["housesOpened"] = houses;
+    int opened = 0, searched = 0;
+    for (const Trophy* trophy : engine::FindObjectsOfType<Trophy>()) {
+        if (!trophy->FirstOpen) continue;
+        ++opened;
+        for (int state : trophy->TrophySearchItems)
+            if (state == Trophy::Searched) ++searched;
+    }
+    at["containersOpened"] = opened;
+    at["cellsSearched"] = searched;
+    return at;
+}
+
 void OnRaidEnd(RaidEnd end) {
     RunState& s = State();
     if (!s.inRaid || s.raids.empty()) return;
     RaidRecord& raid = s.raids.back();
+    if (end != RaidEnd::None) raid.atEnd = RaidAtEnd(end);
     switch (end) {
         case RaidEnd::Evacuated: raid.outcome = "evacuated"; break;
         case RaidEnd::Failed: raid.outcome = "failed"; break;
@@ -120,7 +182,8 @@ nlohmann::json RaidsSummary() {
                          {"difficulty", r.difficulty},
                          {"gameOverTime", r.gameOverTime},
                          {"outcome", r.outcome},
-                         {"revives", r.revives}});
+                         {"revives", r.revives},
+                         {"atEnd", r.atEnd}});
     return raids;
 }
 

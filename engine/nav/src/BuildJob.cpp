@@ -3,12 +3,18 @@
 #include <string>
 
 #include "engine/core/Log.hpp"
+#include "engine/core/Loop.hpp"
+#include "engine/core/Time.hpp"
 
 namespace engine::nav {
 
-bool BuildJob::Poll() {
+bool BuildJob::Poll(bool frameStart) {
     if (applied) return true;
-    if (!finished.load(std::memory_order_acquire)) return false;
+    if (Loop::config().headless) {
+        if (!frameStart || Time::frameCount() == requestedFrame) return false;
+    } else if (!finished.load(std::memory_order_acquire)) {
+        return false;
+    }
     if (thread.joinable()) thread.join();
     applied = true;
     NavMeshSurface* s = surface.get();

@@ -18,8 +18,12 @@ struct BuildJob {
     std::string error;
     Ref<NavMeshSurface> surface;
     bool applied = false;
+    int requestedFrame = 0;
     // Main thread: lands the result once the worker is done. True when nothing is left to wait for.
-    bool Poll();
+    // A fixed-step loop lands it at the frame after the request and only there (`frameStart`: called
+    // from the frame's poll, which then waits for the worker), so a build takes the same frames on
+    // every run however long the worker takes.
+    bool Poll(bool frameStart = false);
     ~BuildJob();
 };
 

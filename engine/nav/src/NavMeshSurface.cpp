@@ -2,6 +2,7 @@
 
 #include "NavWorld.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/nav/NavMeshBuildOperation.hpp"
 #include "engine/nav/NavMeshData.hpp"
 
@@ -29,6 +30,7 @@ std::shared_ptr<NavMeshBuildOperation> NavMeshSurface::UpdateNavMesh() {
     if (running_) return running_;
     auto job = std::make_shared<nav::BuildJob>();
     job->surface = this;
+    job->requestedFrame = Time::frameCount();
     auto input = std::make_shared<nav::BuildInput>(nav::Collect(*this));
     nav::BuildJob* raw = job.get();  // the world keeps the job alive until the thread is joined
     job->thread = std::thread([raw, input] {

@@ -26,7 +26,7 @@ void NavWorld::PollJobs() {
     // Poll may activate a mesh, which touches nothing in this list; copy anyway for safety.
     auto jobs = jobs_;
     for (auto& j : jobs)
-        if (j->Poll()) std::erase(jobs_, j);
+        if (j->Poll(/*frameStart=*/true)) std::erase(jobs_, j);
 }
 
 // ---------------------------------------------------------------- life of the world

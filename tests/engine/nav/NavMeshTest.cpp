@@ -141,6 +141,27 @@ TEST_F(Arena, TheFrameLoopLandsABuildNobodyPolls) {
     EXPECT_TRUE(op->isDone());
 }
 
+TEST_F(Arena, AHeadlessLoopLandsABuildOnTheNextFrameWhateverTheWorkerTakes) {
+    // Seeded runs replay only if a mesh arrives on the same frame every time: not before the next frame,
+    // even when asked, and never later.
+    ASSERT_TRUE(Loop::config().headless);
+    auto op = surface->UpdateNavMesh();
+    for (int i = 0; i < 1000; ++i) EXPECT_FALSE(op->isDone()) << "asked again within the frame of the request";
+    EXPECT_EQ(NavMesh::active(), nullptr);
+    Loop::Frame();
+    EXPECT_TRUE(op->isDone());
+    EXPECT_FALSE(surface->isBuilding());
+    EXPECT_EQ(NavMesh::active(), surface->navMeshData());
+
+    // A second request in a later frame lands one frame later again.
+    Block("late", level->transform(), {0, 1.5f, 8}, {38, 3, 1}, kObstacle);
+    auto again = surface->UpdateNavMesh();
+    EXPECT_FALSE(again->isDone());
+    Loop::Frame();
+    EXPECT_TRUE(again->isDone());
+    EXPECT_NE(NavMesh::CalculatePath({0, 0, -10}, {0, 0, 10}).status, NavMeshPathStatus::Complete);
+}
+
 TEST_F(Arena, ASurfaceDestroyedWhileBuildingLeavesNoMesh) {
     auto op = surface->UpdateNavMesh();
     DestroyImmediate(level);

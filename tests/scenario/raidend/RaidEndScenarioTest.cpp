@@ -11,16 +11,25 @@
 #include "GameRun.hpp"
 #include "engine/assets/DataLibrary.hpp"
 #include "engine/sdk/ManualAdvertSdk.hpp"
+#include "engine/core/Screen.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "raid/characters/CharacterBehaviour.hpp"
 #include "raid/controllers/GameController.hpp"
+#include "raid/inventory/InventoryItem_Ammo.hpp"
 #include "raid/inventory/InventoryItem_Common.hpp"
+#include "raid/inventory/InventoryItem_Weapon.hpp"
 #include "raid/inventory/MapInfo.hpp"
+#include "raid/trophy/SearchHud.hpp"
 #include "raid/ui/game/EvacuationPoint.hpp"
 #include "raid/ui/game/ExitUI.hpp"
 #include "raid/ui/game/GameFunctionUI.hpp"
 #include "raid/ui/game/GameOverUI.hpp"
+#include "raid/ui/game/KillUI_Item.hpp"
+#include "raid/ui/game/MedicineSelectButton.hpp"
+#include "raid/inventory/ui/CostPanel.hpp"
+#include "raid/ui/game/UIGame.hpp"
 #include "raid/ui/game/WeaponSelectButton.hpp"
 
 namespace {
@@ -183,6 +192,29 @@ TEST_F(RaidEnd, HoldingAZoneEvacuatesWearsTheGunsByDifficultyAndSavesWhatIsCarri
     EXPECT_EQ(Count("SafeBoxItems", commonTitle), 1);
 }
 
+TEST_F(RaidEnd, AnEvacuationBringsTheRoundsLoadedInTheGunsHomeInTheBackpack) {
+    InventoryManager* camp = InventoryManager::Instance();
+    ASSERT_NE(camp, nullptr);
+    const auto* gun = dynamic_cast<const InventoryItem_Weapon*>(camp->WeaponItems[0]->ItemData);
+    ASSERT_NE(gun, nullptr);
+    const InventoryItem* ammo = InventoryManager::Data()->GetByTitle<InventoryItem_Ammo>(gun->Ammo);
+    ASSERT_NE(ammo, nullptr);
+    camp->BackpackItems.back() = NewCell();
+    camp->BackpackItems.back()->ItemData = ammo;
+    camp->BackpackItems.back()->Quantity = std::min(ammo->StackSize(), gun->MaxCapacity + 5);
+    Launch(0);
+    InventoryManager* raid = InventoryManager::Instance();
+    ASSERT_GT(player->MagazineRounds(0), 0) << "the raid loaded the gun from the backpack";
+    int carried = player->MagazineRounds(0) + player->MagazineRounds(1);
+    for (const InventoryCell& cell : raid->BackpackItems)
+        if (cell->ItemData == ammo) carried += cell->Quantity;
+
+    screen->Open撤离();
+    EXPECT_EQ(player->MagazineRounds(0), 0);
+    LeaveToCamp();
+    EXPECT_EQ(Count("BackpackItems", ammo->title()), carried) << "rounds never fired are not lost";
+}
+
 TEST_F(RaidEnd, DeathEmptiesTheCarriedListsOnLeavingAndKeepsTheSafeBox) {
     Launch(1);
     Kill();
@@ -318,6 +350,37 @@ TEST_F(RaidEnd, ARewardThatComesAfterTheExitRevivesNothing) {
     Real(0.3f);
     EXPECT_EQ(Filled("BackpackItems"), 0) << "the death exit ran";
     EXPECT_EQ(CharacterBehaviour::GetBehaviour(), nullptr);
+}
+
+TEST_F(RaidEnd, TheHudsPartsStayApartOnAWideAndATallScreen) {
+    Launch(0);
+    hud->ShowEvacuationProgress(true);
+    UIGame* page = engine::FindObjectOfType<UIGame>();
+    ASSERT_NE(page, nullptr);
+    using engine::ui::RectOf;
+    const std::vector<std::pair<const char*, engine::ui::RectTransform*>> parts = {
+        {"minimap", RectOf(hud->MiniMap.get())},
+        {"countdown", RectOf(hud->TimeText->transform()->parent())},
+        {"found value", RectOf(hud->_CostPanel.get())},
+        {"coins", RectOf(page->coinsText->transform()->parent())},
+        {"kill feed", RectOf(hud->killUI_Items.front()->transform()->parent())},
+        {"kill counter", RectOf(hud->KillText.get())},
+        {"evacuation bar", RectOf(hud->EvacuationProgress.get())},
+        {"gun button 1", RectOf(hud->WeaponSelectButtons[0].get())},
+        {"gun button 2", RectOf(hud->WeaponSelectButtons[1].get())},
+        {"medicine button", RectOf(hud->_MedicineSelectButton.get())},
+        {"bag button", RectOf(page->BackpackButton.get())},
+        {"reload button", RectOf(page->ReloadButton.get())},
+        {"interaction button", RectOf(SearchHud::Instance()->InteractionButton.get())},
+    };
+    for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
+        engine::Screen::SetSize(w, h);
+        engine::Loop::RunFrames(2);
+        for (size_t i = 0; i < parts.size(); ++i)
+            for (size_t j = i + 1; j < parts.size(); ++j)
+                EXPECT_FALSE(parts[i].second->worldRect().Overlaps(parts[j].second->worldRect()))
+                    << parts[i].first << " and " << parts[j].first << " on " << w << "x" << h;
+    }
 }
 
 TEST_F(RaidEnd, KillsReachTheFeedAndTheDeadCannotUseTheHud) {

@@ -36,6 +36,8 @@ TEST_F(RaidLook, TheTownReadsFromTheFollowCamera) {
     CharacterBehaviour* player = CharacterBehaviour::GetBehaviour();
     ASSERT_NE(player, nullptr);
     player->SetPosition(kStandAt);
+    // The enemies near the shop may reach the player in these seconds: no hit may tint the picture red.
+    player->MakeInvulnerable(60.0f);
     engine::Loop::RunSeconds(4.0);  // the follow camera catches up, the start's toasts go
     const engine::gl::RgbaImage image = Graphics::ReadPixels();
     Keep("raid-town.png");

@@ -24,6 +24,7 @@
 #include "raid/characters/CharacterBehaviour.hpp"
 #include "raid/characters/PlayerHealthHud.hpp"
 #include "raid/inventory/InventoryManager.hpp"
+#include "raid/ui/game/BackpackMoves.hpp"
 #include "raid/ui/game/GameFunctionUI.hpp"
 #include "raid/ui/game/RaidPause.hpp"
 
@@ -133,6 +134,9 @@ void GameOverUI::Open撤离() {
     if (InventoryManager* inventory = InventoryManager::Instance()) {
         // The gain is read before the wear takes its share.
         SetEarnings("收益：" + Amount(Gain(*inventory)) + "<sprite=0>");
+        // The rounds still loaded were taken from the backpack when the raid began: they come home there
+        // (as many as fit), or every evacuation would lose two magazines.
+        for (int slot = 0; slot < 2; ++slot) BackpackMoves::ReturnRounds(*inventory, slot);
         inventory->SetWeaponAbrasion();
         inventory->Save();
         const GameFunctionUI* hud = GameFunctionUI::Instance();
