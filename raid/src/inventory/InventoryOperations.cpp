@@ -133,19 +133,22 @@ bool InventoryManager::IsAdd(int inventoryIndex) const {
     return list && std::any_of(list->begin(), list->end(), [](const InventoryCell& c) { return c->IsEmpty(); });
 }
 
+int64_t InventoryManager::CarriedInBackpack(const std::string& Title) const {
+    int64_t carried = 0;
+    for (const InventoryCell& cell : BackpackItems)
+        if (cell && !cell->IsEmpty() && cell->ItemData->title() == Title) carried += std::max(cell->Quantity, 0);
+    return carried;
+}
+
 bool InventoryManager::TryRemoveAmmo(int WeaponIndex, int Quantity) {
     if (WeaponIndex < 0 || size_t(WeaponIndex) >= WeaponItems.size() || Quantity < 1) return false;
     const auto* gun = dynamic_cast<const InventoryItem_Weapon*>(WeaponItems[size_t(WeaponIndex)]->ItemData);
     if (!gun || gun->Ammo.empty()) return false;
+    if (CarriedInBackpack(gun->Ammo) < Quantity) return false;
 
     std::vector<InventoryCell*> rounds;
-    int64_t carried = 0;
     for (InventoryCell& cell : BackpackItems)
-        if (!cell->IsEmpty() && cell->ItemData->title() == gun->Ammo) {
-            rounds.push_back(&cell);
-            carried += std::max(cell->Quantity, 0);
-        }
-    if (carried < Quantity) return false;
+        if (!cell->IsEmpty() && cell->ItemData->title() == gun->Ammo) rounds.push_back(&cell);
 
     int32_t wanted = Quantity;
     for (InventoryCell* cell : rounds) {

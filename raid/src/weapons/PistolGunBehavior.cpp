@@ -150,10 +150,7 @@ bool PistolGunBehavior::HasAmmunition() const {
     const CharacterBehaviour* character = Character();
     const InventoryItem_Weapon* gun = character ? character->GunItem(character->GunIndex) : nullptr;
     const InventoryManager* inventory = InventoryManager::Instance();
-    if (!gun || !inventory) return false;
-    for (const InventoryCell& c : inventory->BackpackItems)
-        if (!c->IsEmpty() && c->Quantity > 0 && c->ItemData->title() == gun->Ammo) return true;
-    return false;
+    return gun && inventory && inventory->CarriedInBackpack(gun->Ammo) > 0;
 }
 
 engine::Routine PistolGunBehavior::ReloadAmmoRoutine(int slot, const void* cell) {

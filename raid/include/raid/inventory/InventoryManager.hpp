@@ -54,6 +54,8 @@ public:
     // The first empty cell takes `qantity` (at most one stack) without stacking.
     bool TryAddNew(int inventoryIndex, const InventoryItem* item, int qantity, bool IsBuyShop);
     bool IsAdd(int inventoryIndex) const;  // at least one empty cell
+    // Units of the item titled `Title` carried in the backpack (the rounds a gun can still load).
+    int64_t CarriedInBackpack(const std::string& Title) const;
     // Takes rounds of the gun in WeaponItems[WeaponIndex] from the backpack. No event, no save.
     bool TryRemoveAmmo(int WeaponIndex, int Quantity);
     // Uses one unit (whatever `Quantity` says) of the first backpack item titled `Title`. No event, no save.

@@ -21,13 +21,9 @@ void SetShown(engine::Component* part, bool shown) {
     if (part) part->gameObject()->SetActive(shown);
 }
 
-int AmmoInBackpack(const std::string& ammo) {
+int64_t AmmoInBackpack(const std::string& ammo) {
     const InventoryManager* inventory = InventoryManager::Instance();
-    int total = 0;
-    if (!inventory || ammo.empty()) return 0;
-    for (const InventoryCell& cell : inventory->BackpackItems)
-        if (cell && !cell->IsEmpty() && cell->ItemData->title() == ammo) total += cell->Quantity;
-    return total;
+    return inventory && !ammo.empty() ? inventory->CarriedInBackpack(ammo) : 0;
 }
 
 }  // namespace
