@@ -105,9 +105,7 @@ nlohmann::json RaidAtEnd(RaidEnd end) {
     if (inventory) {
         at["startValue"] = inventory->GameStartCost;
         at["carriedValue"] = inventory->GetGameCost();
-        // As the end screen shows it: a loss is the whole carried value, the other ends the gain.
-        at["earnings"] = end == RaidEnd::Failed ? -inventory->GetGameCost()
-                                                : inventory->GetGameCost() - inventory->GameStartCost;
+        at["earnings"] = GameOverUI::EarningsOf(end, *inventory);
         at["lists"] = {{"CostumeItems", Cells(inventory->CostumeItems)},
                        {"WeaponItems", Cells(inventory->WeaponItems)},
                        {"ArmorItems", Cells(inventory->ArmorItems)},

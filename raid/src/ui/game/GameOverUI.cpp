@@ -36,11 +36,13 @@ engine::Ref<GameOverUI>& Live() { return ServiceState<engine::Ref<GameOverUI>>()
 
 std::string Amount(int32_t value) { return feedback::FormatAmount(value); }
 
-int32_t Gain(const InventoryManager& inventory) { return inventory.GetGameCost() - inventory.GameStartCost; }
-
 }  // namespace
 
 GameOverUI* GameOverUI::Instance() { return Live().get(); }
+
+int32_t GameOverUI::EarningsOf(RaidEnd end, const InventoryManager& inventory) {
+    return end == RaidEnd::Failed ? -inventory.GetGameCost() : inventory.GetGameCost() - inventory.GameStartCost;
+}
 
 RaidEnd GameOverUI::CurrentEnd() {
     const GameOverUI* screen = Instance();
@@ -133,7 +135,7 @@ void GameOverUI::Open撤离() {
     SetTitle("撤离成功", 成功Color);
     if (InventoryManager* inventory = InventoryManager::Instance()) {
         // The gain is read before the wear takes its share.
-        SetEarnings("收益：" + Amount(Gain(*inventory)) + "<sprite=0>");
+        SetEarnings("收益：" + Amount(EarningsOf(RaidEnd::Evacuated, *inventory)) + "<sprite=0>");
         // The rounds still loaded were taken from the backpack when the raid began: they come home there
         // (as many as fit), or every evacuation would lose two magazines.
         for (int slot = 0; slot < 2; ++slot) BackpackMoves::ReturnRounds(*inventory, slot);
@@ -154,7 +156,7 @@ void GameOverUI::Open死亡() {
     ShowLayout();  // the raid runs on until the opening pauses it
     SetTitle("撤离失败", 失败Color);
     if (const InventoryManager* inventory = InventoryManager::Instance())
-        SetEarnings("收益：-" + Amount(inventory->GetGameCost()) + "<sprite=0>");
+        SetEarnings("收益：-" + Amount(-EarningsOf(RaidEnd::Failed, *inventory)) + "<sprite=0>");
     reviveOffered_ = !IsRevive;
     IsRevive = true;
     if (engine::ui::Button* revive = ReviveButton.get()) revive->gameObject()->SetActive(reviveOffered_);
@@ -169,7 +171,7 @@ void GameOverUI::Open强制退出() {
     ShowLayout();
     SetTitle("撤离失败", 失败Color);
     if (const InventoryManager* inventory = InventoryManager::Instance())
-        SetEarnings("收益：" + Amount(Gain(*inventory)) + "<sprite=0>");
+        SetEarnings("收益：" + Amount(EarningsOf(RaidEnd::Abandoned, *inventory)) + "<sprite=0>");
     // The fee taken at launch: none, the map's fee or twice it, by difficulty. Only the coins are stored.
     if (const MapInfo* map = raid_maps::Launched()) {
         InventoryManager::AddCostAlone(map->DifficultyCost * BalanceController::UpgradesDifference());

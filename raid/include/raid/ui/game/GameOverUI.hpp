@@ -11,6 +11,7 @@
 // (RaidPause) from its own moment on and every way out releases all pauses before it loads the camp.
 // A revive reward is bound to the failed end that asked for it: after the exit, or once another end has
 // latched, it does nothing.
+#include <cstdint>
 #include <string>
 
 #include "engine/audio/AudioClip.hpp"
@@ -27,6 +28,8 @@ class CanvasGroup;
 class RectTransform;
 class Text;
 }  // namespace engine::ui
+
+class InventoryManager;
 
 enum class RaidEnd { None, Evacuated, Failed, Abandoned };
 
@@ -57,6 +60,9 @@ public:
 
     // --- read-only
     static GameOverUI* Instance();
+    // The end screen's earnings: a failed end loses the whole carried value, the others gain what the
+    // carried value grew by since the raid began.
+    static int32_t EarningsOf(RaidEnd end, const InventoryManager& inventory);
     // The end on screen (None while the raid runs, also after a revive).
     static RaidEnd CurrentEnd();
     // Raised when an end latches (its kind) and when a revive gives the raid back (None).
